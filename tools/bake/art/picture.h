@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bake/art/svg_header.h"
+#include "engine/assets/bitmap.h"
+
+namespace mirt {
+
+// A picture or a part of a rig in pixels. The boxes are those of `SpriteData`.
+struct Picture {
+  std::string name;
+  Bitmap bitmap;  // Premultiplied and trimmed, of at least one pixel.
+  Box box;
+  Box fullBox;
+  Borders slice;
+};
+
+// `scale` is pixels for each canvas pixel. Both throw `DataError`.
+Picture DrawPicture(const Path& file, const SvgHeader& header, float scale);
+// One picture for each outermost group, named "File.group", with its pivot at (0, 0).
+std::vector<Picture> DrawParts(const Path& file, const SvgHeader& header, float scale);
+
+}  // namespace mirt

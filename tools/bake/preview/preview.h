@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "bake/folder.h"
+
+namespace mirt {
+
+// Pictures for the artist's eye, straight from the sources. Both throw `DataError`.
+
+// The pictures and resting rigs of the given files and folders, side by side.
+void DrawSheet(std::span<const Path> inputs, const Path& output);
+
+// Frames of one clip of a rig, or of "all", with the events below the frames that first pass them.
+void DrawStrip(const Path& rigFile, std::string_view clipName, const Path& output);
+
+}  // namespace mirt
