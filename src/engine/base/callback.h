@@ -42,7 +42,7 @@ class Callback {
 
   // Runs a copy, so the function may replace or destroy the callback that holds it.
   void operator()(Args... args) const {
-    if (*this) std::function(function_)(std::forward<Args>(args)...);
+    if (*this) std::function{function_}(std::forward<Args>(args)...);
   }
 
  private:

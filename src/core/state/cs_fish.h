@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "core/state/ordered_map.h"
+#include "core/state/table_records.h"
+
+namespace mirt::CS {
+
+// A fish keeps its row, also when a change of language has replaced the table.
+inline OrderedMap<E_FishId, std::shared_ptr<M_FishData>> DATA_FISH;
+
+// In the current language.
+OrderedMap<E_FishId, std::shared_ptr<M_FishData>> BuildFishTable();
+
+}  // namespace mirt::CS

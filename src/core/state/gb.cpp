@@ -1,0 +1,7 @@
+#include "core/state/gb.h"
+
+namespace mirt {
+
+GameState GB;
+
+}  // namespace mirt

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/state/ids.h"
+#include "core/state/record.h"
+
+namespace mirt {
+
+// The options of one Zen tank.
+struct M_VTTank {
+  bool isEnabledAlienAttractor = false;  // bosses may come
+  bool isEnabledFishNotExpressHungry = false;
+  bool isEnabledFishNotDropMoney = false;
+  bool isEnabledFishNotShowName = false;
+  bool isEnabledTeleports = false;
+  int idBackdrop = 0;
+
+  MIRT_FIELDS(M_VTTank, isEnabledAlienAttractor, isEnabledFishNotExpressHungry,
+              isEnabledFishNotDropMoney, isEnabledFishNotShowName, isEnabledTeleports, idBackdrop);
+};
+
+// The best result of an adventure level.
+struct M_LevelSaved {
+  int stars = 0;
+
+  MIRT_FIELDS(M_LevelSaved, stars);
+};
+
+// Which of a stage's three star gifts were claimed.
+struct M_StageSaved {
+  bool isGifted1 = false;
+  bool isGifted2 = false;
+  bool isGifted3 = false;
+
+  MIRT_FIELDS(M_StageSaved, isGifted1, isGifted2, isGifted3);
+};
+
+struct M_PetInfo {
+  int dna = 0;
+  int stars = 0;
+
+  MIRT_FIELDS(M_PetInfo, dna, stars);
+};
+
+// One day of the reward calendar: diamonds, or the pet's DNA when `moneyId` is `None`.
+struct M_Reward {
+  E_PetId petId = E_PetId::None;
+  E_MoneyId moneyId = E_MoneyId::None;
+  int quantity = 0;
+
+  MIRT_FIELDS(M_Reward, petId, moneyId, quantity);
+};
+
+struct M_RewardDna {
+  E_PetId petId{};
+  int quantity = 0;
+
+  MIRT_FIELDS(M_RewardDna, petId, quantity);
+};
+
+// Diamonds; `moneyId` only chooses their picture.
+struct M_RewardMoney {
+  E_MoneyId moneyId{};
+  int quantity = 0;
+
+  MIRT_FIELDS(M_RewardMoney, moneyId, quantity);
+};
+
+}  // namespace mirt
