@@ -1,0 +1,82 @@
+#include "engine/loop/engine.h"
+
+#include "engine/animation/tween.h"
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scene.h"
+#include "engine/time/clock.h"
+#include "engine/time/routine.h"
+
+namespace mirt {
+namespace {
+
+bool isQuitRequested = false;
+
+void RunPhysicsSteps() {
+  while (timekeeping::NextPhysicsStep()) {
+    Lifecycle::RunPhysicsStepHooks();
+    routines::Resume(RoutinePhase::PhysicsStep);
+  }
+}
+
+}  // namespace
+
+Engine::Engine(const Options& options) {
+  SetScreenSize(options.screenSize);
+  SeedRandom(options.seed);
+  timekeeping::Reset();
+  isQuitRequested = false;
+}
+
+Engine::~Engine() {
+  input::Cancel();
+  scenes::Reset();
+  routines::Reset();
+  tween::Reset();
+}
+
+void Engine::RunFrame(float realSeconds) {
+  timekeeping::BeginFrame(realSeconds);
+  frameBegins.Emit();
+  Lifecycle::RunStartHooks();
+  RunPhysicsSteps();
+  input::Dispatch();
+  Lifecycle::RunFrameHooks();
+  routines::Resume(RoutinePhase::Frame);
+  tween::Advance();
+  Lifecycle::RunAnimateHooks();
+  Lifecycle::RunLateFrameHooks();
+  routines::Resume(RoutinePhase::EndOfFrame);
+  Lifecycle::DestroyDoomed();
+  scenes::LoadRequested();
+  // Nothing is drawn before its start hook has set it up.
+  Lifecycle::RunStartHooks();
+  frameEnds.Emit();
+}
+
+void Engine::EnterBackground() {
+  if (std::exchange(isInBackground_, true)) return;
+  input::Cancel();
+  scenes::Broadcast(&Component::OnBackground);
+  frameEnds.Emit();
+}
+
+void Engine::EnterForeground() {
+  if (std::exchange(isInBackground_, false)) scenes::Broadcast(&Component::OnForeground);
+}
+
+void Engine::Quit() {
+  // Even from the background: a window without focus has gone on playing since it last saved.
+  isInBackground_ = false;
+  EnterBackground();
+  scenes::Broadcast(&Component::OnQuit);
+  frameEnds.Emit();
+}
+
+void RequestQuit() { isQuitRequested = true; }
+
+bool IsQuitRequested() { return isQuitRequested; }
+
+}  // namespace mirt

@@ -1,0 +1,49 @@
+#include "engine/render/surround.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+
+namespace mirt {
+namespace {
+
+using Visitor = std::function<void(SceneObject&, const Surround&)>;
+
+Surround Modified(Surround surround, const SceneObject& object) {
+  for (const auto& component : object.Components()) {
+    const auto* modifier = dynamic_cast<const Modifier*>(component.get());
+    if (modifier && modifier->IsEnabled()) modifier->Modify(surround);
+  }
+  return surround;
+}
+
+void Walk(SceneObject& object, const Surround& inherited, const Visitor& visit) {
+  if (!object.IsActive()) return;
+  const Surround surround = Modified(inherited, object);
+  visit(object, surround);
+  for (int i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), surround, visit);
+}
+
+}  // namespace
+
+DrawKey Surround::KeyOf(const SceneObject& object, Sorting sorting) const {
+  return canvasKey ? *canvasKey : DrawKey{.sorting = sorting, .depth = object.Depth()};
+}
+
+Affine Surround::PixelsToScreen(const SceneObject& object) const {
+  const Affine toScreen = worldToScreen * object.ToWorld();
+  return canvasKey ? toScreen : toScreen * Affine::Scaling(Vec2(1 / kPixelsPerUnit));
+}
+
+void WalkActive(const Visitor& visit) {
+  const Surround world{.worldToScreen = WorldToScreen()};
+  Walk(SceneRoot(), world, visit);
+  Walk(LastingRoot(), world, visit);
+}
+
+Surround SurroundOf(const SceneObject& object) {
+  const SceneObject* parent = object.Parent();
+  return Modified(parent ? SurroundOf(*parent) : Surround{.worldToScreen = WorldToScreen()}, object);
+}
+
+}  // namespace mirt

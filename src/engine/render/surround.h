@@ -1,0 +1,46 @@
+#pragma once
+
+#include <compare>
+#include <functional>
+#include <optional>
+
+#include "engine/base/affine.h"
+#include "engine/render/drawable.h"
+
+namespace mirt {
+
+// Orders everything on the screen from back to front. Equal keys keep the order of the tree.
+struct DrawKey {
+  bool isOverlay = false;
+  Sorting sorting;
+  float depth = 0;
+
+  auto operator<=>(const DrawKey&) const = default;
+};
+
+// What an object gets from itself and its ancestors, for drawing and for the pointer alike.
+struct Surround {
+  // Set under a canvas, all of whose content is sorted as one.
+  std::optional<DrawKey> canvasKey;
+  Affine worldToScreen;
+  std::optional<Box> clip;  // In screen pixels.
+  float alpha = 1;
+  bool isInteractable = true;
+  bool takesPointer = true;
+
+  DrawKey KeyOf(const SceneObject& object, Sorting sorting) const;
+  // From the canvas pixels that the object draws in, to the screen.
+  Affine PixelsToScreen(const SceneObject& object) const;
+};
+
+// A component that changes the surround of its object and all below it.
+class Modifier : public Component {
+ public:
+  virtual void Modify(Surround& surround) const = 0;
+};
+
+// Visits every active object in the order of the tree. The visitor must not change the tree.
+void WalkActive(const std::function<void(SceneObject&, const Surround&)>& visit);
+Surround SurroundOf(const SceneObject& object);
+
+}  // namespace mirt

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+namespace mirt {
+
+inline constexpr float kPhysicsStep = 0.02f;
+
+// Game time is scaled and stands still in a pause. Real time always goes on.
+enum class Clock { Game, Real };
+
+// The game time that this frame takes; inside a physics step, the step.
+float FrameSeconds();
+float RealFrameSeconds();
+float FrameSeconds(Clock clock);
+
+// Seconds since launch.
+double GameTime();
+double RealTime();
+double Now(Clock clock);
+
+// 0 pauses. Takes effect with the next frame.
+void SetTimeScale(float scale);
+float TimeScale();
+
+std::int64_t FrameCount();
+std::int64_t PhysicsStepCount();
+bool IsInPhysicsStep();
+// How far this frame lies between the last physics step and the next, from 0 to 1.
+float PhysicsStepFraction();
+
+void SetFrameRateCap(int framesPerSecond);
+int FrameRateCap();
+
+// Driven by the frame loop.
+namespace timekeeping {
+
+void BeginFrame(float realSeconds);
+// Enters the next physics step of this frame, or returns false when none is left.
+bool NextPhysicsStep();
+void Reset();
+
+}  // namespace timekeeping
+}  // namespace mirt
