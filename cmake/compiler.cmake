@@ -11,6 +11,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(
   -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
   -Wno-missing-designated-field-initializers -Wno-missing-field-initializers
+  # libstdc++ 12 trips this warning inside its own std::stable_sort.
+  -Wno-deprecated-declarations
   # The rules must give the same floats on every processor.
   -ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
@@ -21,5 +23,5 @@ if(MIRT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_library(sanitizer_setup OBJECT cmake/sanitizers.cpp)
-  link_libraries($<TARGET_OBJECTS:sanitizer_setup>)
+  link_libraries(sanitizer_setup $<TARGET_OBJECTS:sanitizer_setup>)
 endif()

@@ -15,7 +15,8 @@ std::vector<std::unique_ptr<RunningTween>> running;
 
 }  // namespace
 
-Tween RunningTween::Start(const Tracked& target, const SceneObject& object, float seconds, Apply apply) {
+Tween RunningTween::Start(const Tracked& target, const SceneObject& object, float seconds,
+                          Apply apply) {
   RunningTween& tween = *running.emplace_back(std::make_unique<RunningTween>());
   tween.target = target.GetLife();
   tween.object = object.GetLife();

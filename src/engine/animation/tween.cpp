@@ -79,21 +79,25 @@ T Between(T from, T to, float progress) {
 }
 
 template <class T, class Get, class Set>
-Tween Property(const Tracked& target, const SceneObject& object, T to, float seconds, Get get, Set set) {
-  return RunningTween::Start(target, object, seconds, [=, from = std::optional<T>()](float progress) mutable {
-    if (!from) from = get();
-    set(Between(*from, to, progress));
-  });
+Tween Property(const Tracked& target, const SceneObject& object, T to, float seconds, Get get,
+               Set set) {
+  return RunningTween::Start(target, object, seconds,
+                             [=, from = std::optional<T>()](float progress) mutable {
+                               if (!from) from = get();
+                               set(Between(*from, to, progress));
+                             });
 }
 
 template <class T>
-Tween OfObject(SceneObject& object, T (SceneObject::*get)() const, void (SceneObject::*set)(T), T to, float seconds) {
+Tween OfObject(SceneObject& object, T (SceneObject::*get)() const, void (SceneObject::*set)(T),
+               T to, float seconds) {
   return Property(
       object, object, to, seconds, [&object, get] { return (object.*get)(); },
       [&object, set](T value) { (object.*set)(value); });
 }
 
-Tween OfAxis(SceneObject& object, Vec2 (SceneObject::*get)() const, void (SceneObject::*set)(Vec2), int axis, float to, float seconds) {
+Tween OfAxis(SceneObject& object, Vec2 (SceneObject::*get)() const, void (SceneObject::*set)(Vec2),
+             int axis, float to, float seconds) {
   return Property(
       object, object, to, seconds, [&object, get, axis] { return (object.*get)()[axis]; },
       [&object, get, set, axis](float value) {
@@ -129,11 +133,13 @@ Tween MoveLocal(SceneObject& object, Vec2 to, float seconds) {
 }
 
 Tween MoveLocalX(SceneObject& object, float to, float seconds) {
-  return OfAxis(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, 0, to, seconds);
+  return OfAxis(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, 0, to,
+                seconds);
 }
 
 Tween MoveLocalY(SceneObject& object, float to, float seconds) {
-  return OfAxis(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, 1, to, seconds);
+  return OfAxis(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, 1, to,
+                seconds);
 }
 
 Tween MoveAnchored(SceneObject& object, Vec2 to, float seconds) {
@@ -147,28 +153,38 @@ Tween Scale(SceneObject& object, Vec2 to, float seconds) {
   return OfObject<Vec2>(object, &SceneObject::Scale, &SceneObject::SetScale, to, seconds);
 }
 
-Tween Scale(SceneObject& object, float to, float seconds) { return Scale(object, {to, to}, seconds); }
+Tween Scale(SceneObject& object, float to, float seconds) {
+  return Scale(object, {to, to}, seconds);
+}
 
 Tween Rotate(SceneObject& object, float toDegrees, float seconds) {
   return OfObject(object, &SceneObject::Rotation, &SceneObject::SetRotation, toDegrees, seconds);
 }
 
-Tween Tint(Drawable& drawable, Color to, float seconds) { return OfField(drawable, drawable.color, to, seconds); }
+Tween Tint(Drawable& drawable, Color to, float seconds) {
+  return OfField(drawable, drawable.color, to, seconds);
+}
 
 Tween Fade(Drawable& drawable, float toAlpha, float seconds) {
   return OfField(drawable, drawable.color.a, toAlpha, seconds);
 }
 
-Tween Fade(ui::Group& group, float toAlpha, float seconds) { return OfField(group, group.alpha, toAlpha, seconds); }
+Tween Fade(ui::Group& group, float toAlpha, float seconds) {
+  return OfField(group, group.alpha, toAlpha, seconds);
+}
 
-Tween Field(Component& owner, float& field, float to, float seconds) { return OfField(owner, field, to, seconds); }
+Tween Field(Component& owner, float& field, float to, float seconds) {
+  return OfField(owner, field, to, seconds);
+}
 
-Tween Value(Component& owner, float from, float to, float seconds, std::function<void(float)> apply) {
+Tween Value(Component& owner, float from, float to, float seconds,
+            std::function<void(float)> apply) {
   return Property(owner, owner.Object(), to, seconds, [from] { return from; }, std::move(apply));
 }
 
 Tween After(Component& owner, float seconds, std::function<void()> action) {
-  return RunningTween::Start(owner, owner.Object(), seconds, [](float) {}).Then(owner, std::move(action));
+  return RunningTween::Start(owner, owner.Object(), seconds, [](float) {})
+      .Then(owner, std::move(action));
 }
 
 }  // namespace tween

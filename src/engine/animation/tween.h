@@ -89,7 +89,8 @@ Tween Fade(ui::Group& group, float toAlpha, float seconds);
 
 // `field` and whatever `apply` captures must live as long as `owner`.
 Tween Field(Component& owner, float& field, float to, float seconds);
-Tween Value(Component& owner, float from, float to, float seconds, std::function<void(float)> apply);
+Tween Value(Component& owner, float from, float to, float seconds,
+            std::function<void(float)> apply);
 // A delayed call, which is cancelled like any other tween.
 Tween After(Component& owner, float seconds, std::function<void()> action);
 

@@ -1,12 +1,17 @@
 #include "engine/assets/asset_name.h"
 
+#include <filesystem>
 #include <set>
 #include <utility>
 
 namespace mirt {
 namespace {
 
-std::string assetFolder;
+std::string& AssetFolder() {
+  static std::string folder =
+      std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/mirt-brask";
+  return folder;
+}
 
 }  // namespace
 
@@ -16,10 +21,10 @@ std::string_view Intern(std::string_view name) {
   return found != names.end() ? *found : *names.emplace(name).first;
 }
 
-void SetAssetFolder(std::string folder) { assetFolder = std::move(folder); }
+void SetAssetFolder(std::string folder) { AssetFolder() = std::move(folder); }
 
 std::string AssetPath(std::string_view relativePath) {
-  return assetFolder + '/' + std::string(relativePath);
+  return AssetFolder() + '/' + std::string(relativePath);
 }
 
 }  // namespace mirt

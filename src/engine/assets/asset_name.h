@@ -37,7 +37,7 @@ constexpr EffectName operator""_effect(const char* text, std::size_t size) {
 }
 constexpr Sound operator""_sound(const char* text, std::size_t size) { return {{text, size}}; }
 
-// The folder of the baked assets.
+// The folder of the baked assets. By default it is ../share/mirt-brask from the program's own.
 void SetAssetFolder(std::string folder);
 std::string AssetPath(std::string_view relativePath);
 

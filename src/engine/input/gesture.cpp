@@ -36,7 +36,8 @@ void Gesture::Move(Vec2 pixel) {
   event_.delta = pixel - event_.position;
   event_.position = pixel;
   if (!dragged_ || event_.delta == Vec2{}) return;
-  if (!isDragging_ && Distance(pixel, event_.pressPosition) > kDragThreshold * CanvasScale()) BeginDrag();
+  if (!isDragging_ && Distance(pixel, event_.pressPosition) > kDragThreshold * CanvasScale())
+    BeginDrag();
   if (isDragging_) Deliver(*dragged_, &PointerReceiver::OnDrag, event_);
 }
 
@@ -59,7 +60,8 @@ void Gesture::Cancel() {
   SceneObject* pressed = std::exchange(pressed_, nullptr);
   SceneObject* dragged = std::exchange(dragged_, nullptr);
   if (pressed) Deliver(*pressed, &PointerReceiver::OnPointerUp, event_);
-  if (std::exchange(isDragging_, false) && dragged) Deliver(*dragged, &PointerReceiver::OnDragEnd, event_);
+  if (std::exchange(isDragging_, false) && dragged)
+    Deliver(*dragged, &PointerReceiver::OnDragEnd, event_);
 }
 
 void Gesture::Wheel(Vec2 pixel, Vec2 notches) {

@@ -11,7 +11,7 @@ namespace mirt {
 struct ShakeProfile {
   float strength = 0.1f;  // World units at the start; it dies away.
   float seconds = 0.4f;
-  float frequency = 18;    // Swings a second.
+  float frequency = 18;  // Swings a second.
   Vec2 direction{1, 1};  // How much of the strength each axis gets.
 };
 

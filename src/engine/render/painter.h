@@ -29,7 +29,8 @@ class Painter {
   // Triangles. Without a sprite they are plain colour.
   virtual void DrawMesh(const SpriteData* sprite, std::span<const MeshVertex> vertices,
                         std::span<const std::uint16_t> indices) = 0;
-  virtual void DrawTexture(const Texture& texture, const Box& box, const Box& uv, Color color = {}) = 0;
+  virtual void DrawTexture(const Texture& texture, const Box& box, const Box& uv,
+                           Color color = {}) = 0;
   virtual void FillBox(const Box& box, Color color = {}) = 0;
 
   // For the rest of this drawable. Changing it does not break a batch.

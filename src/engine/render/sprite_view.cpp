@@ -16,7 +16,9 @@ void SpriteView::SetSprite(Sprite sprite) {
   data_ = FindSprite(sprite);
 }
 
-Vec2 SpriteView::SizeInUnits() const { return data_ ? data_->fullBox.Size() / kPixelsPerUnit : Vec2{}; }
+Vec2 SpriteView::SizeInUnits() const {
+  return data_ ? data_->fullBox.Size() / kPixelsPerUnit : Vec2{};
+}
 
 void SpriteView::Draw(Painter& painter) const {
   if (data_) painter.DrawSprite(*data_);

@@ -43,7 +43,8 @@ void WalkActive(const Visitor& visit) {
 
 Surround SurroundOf(const SceneObject& object) {
   const SceneObject* parent = object.Parent();
-  return Modified(parent ? SurroundOf(*parent) : Surround{.worldToScreen = WorldToScreen()}, object);
+  return Modified(parent ? SurroundOf(*parent) : Surround{.worldToScreen = WorldToScreen()},
+                  object);
 }
 
 }  // namespace mirt

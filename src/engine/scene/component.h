@@ -91,13 +91,18 @@ concept InheritedHook = std::same_as<Member, void (Component::*)()>;
 
 template <class T>
 constexpr HookSet HooksOf() {
-  return {
-      .physicsStep = !requires { { &T::OnPhysicsStep } -> InheritedHook; },
-      .earlyFrame = !requires { { &T::OnEarlyFrame } -> InheritedHook; },
-      .frame = !requires { { &T::OnFrame } -> InheritedHook; },
-      .animate = !requires { { &T::OnAnimate } -> InheritedHook; },
-      .lateFrame = !requires { { &T::OnLateFrame } -> InheritedHook; },
-  };
+  return {.physicsStep = !requires {{&T::OnPhysicsStep} -> InheritedHook;
+}
+, .earlyFrame = !requires {
+  { &T::OnEarlyFrame } -> InheritedHook;
+}, .frame = !requires {
+  { &T::OnFrame } -> InheritedHook;
+}, .animate = !requires {
+  { &T::OnAnimate } -> InheritedHook;
+}, .lateFrame = !requires {
+  { &T::OnLateFrame } -> InheritedHook;
+},
+};  // namespace mirt
 }
 
 }  // namespace mirt

@@ -34,7 +34,9 @@ void Rect::SetSize(Vec2 size) {
   Place({anchorMin_, anchorMax_, pivot_, AnchoredPosition(), size - AnchorBox().Size()});
 }
 
-void Rect::SetAnchors(Vec2 min, Vec2 max) { Place({min, max, pivot_, AnchoredPosition(), extraSize_}); }
+void Rect::SetAnchors(Vec2 min, Vec2 max) {
+  Place({min, max, pivot_, AnchoredPosition(), extraSize_});
+}
 
 void Rect::SetPivot(Vec2 pivot) { Place(GetPlacement().Pivoted(pivot.x, pivot.y)); }
 

@@ -16,7 +16,8 @@ std::optional<double> simulatedLaunch;
 }  // namespace
 
 Timestamp CalendarNow() {
-  return simulatedLaunch ? static_cast<Timestamp>(*simulatedLaunch + RealTime()) : std::time(nullptr);
+  return simulatedLaunch ? static_cast<Timestamp>(*simulatedLaunch + RealTime())
+                         : std::time(nullptr);
 }
 
 void SimulateCalendar(Timestamp now) {
@@ -28,14 +29,22 @@ LocalTime ToLocalTime(Timestamp moment) {
   const std::time_t time = moment;
   std::tm parts{};
   if (!localtime_r(&time, &parts)) return {};
-  return {parts.tm_year + kTmFirstYear, parts.tm_mon + 1, parts.tm_mday,
-          parts.tm_hour, parts.tm_min, parts.tm_sec};
+  return {parts.tm_year + kTmFirstYear,
+          parts.tm_mon + 1,
+          parts.tm_mday,
+          parts.tm_hour,
+          parts.tm_min,
+          parts.tm_sec};
 }
 
 Timestamp FromLocalTime(const LocalTime& time) {
-  std::tm parts{.tm_sec = time.second, .tm_min = time.minute, .tm_hour = time.hour,
-                .tm_mday = time.day, .tm_mon = time.month - 1,
-                .tm_year = time.year - kTmFirstYear, .tm_isdst = -1};
+  std::tm parts{.tm_sec = time.second,
+                .tm_min = time.minute,
+                .tm_hour = time.hour,
+                .tm_mday = time.day,
+                .tm_mon = time.month - 1,
+                .tm_year = time.year - kTmFirstYear,
+                .tm_isdst = -1};
   return std::mktime(&parts);
 }
 

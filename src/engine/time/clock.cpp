@@ -29,7 +29,9 @@ Clocks clocks;
 
 float FrameSeconds() { return clocks.isInStep ? kPhysicsStep : clocks.frameSeconds; }
 float RealFrameSeconds() { return clocks.realFrameSeconds; }
-float FrameSeconds(Clock clock) { return clock == Clock::Game ? FrameSeconds() : RealFrameSeconds(); }
+float FrameSeconds(Clock clock) {
+  return clock == Clock::Game ? FrameSeconds() : RealFrameSeconds();
+}
 
 double GameTime() { return clocks.isInStep ? clocks.gameTime - clocks.unstepped : clocks.gameTime; }
 double RealTime() { return clocks.realTime; }

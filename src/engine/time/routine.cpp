@@ -47,12 +47,16 @@ constexpr double kTimeTolerance = 1e-6;
 std::vector<std::unique_ptr<RunningRoutine>> running;
 
 Wait After(Clock clock, float seconds) {
-  return {.firstFrame = FrameCount() + 1, .clock = clock, .time = Now(clock) + seconds - kTimeTolerance};
+  return {.firstFrame = FrameCount() + 1,
+          .clock = clock,
+          .time = Now(clock) + seconds - kTimeTolerance};
 }
 
 }  // namespace
 
-void Wait::await_suspend(Routine::Frame frame) { frame.promise().running->Suspend(frame, std::move(*this)); }
+void Wait::await_suspend(Routine::Frame frame) {
+  frame.promise().running->Suspend(frame, std::move(*this));
+}
 
 Wait NextFrame() { return {.firstFrame = FrameCount() + 1}; }
 Wait EndOfFrame() { return {.phase = RoutinePhase::EndOfFrame}; }

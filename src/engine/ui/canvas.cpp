@@ -15,7 +15,8 @@ void Canvas::SetMode(Mode mode) {
 
 void Canvas::Fit() {
   if (mode_ != Mode::Overlay && mode_ != Mode::Camera) return;
-  const Affine fromScreen = mode_ == Mode::Camera ? WorldToScreen().Inverse().value_or(Affine{}) : Affine{};
+  const Affine fromScreen =
+      mode_ == Mode::Camera ? WorldToScreen().Inverse().value_or(Affine{}) : Affine{};
   const Vec2 centre = fromScreen.Point(ScreenSize() * 0.5f);
   const Vec2 scale(CanvasScale() * fromScreen.xAxis.x);
   // Setting either has the whole interface work out its places again.

@@ -29,12 +29,15 @@ constexpr Placement Inset(float left, float top, float right, float bottom) {
 }
 constexpr Placement Fill(float margin = 0) { return Inset(margin, margin, margin, margin); }
 
-// A band of the parent's width less a margin on each side, its centre at `y` from the top or bottom.
+// A band of the parent's width less a margin on each side, its centre at `y` from the top or
+// bottom.
 constexpr Placement TopBand(float y, float height, float margin = 0) {
-  return {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .position = {0, y}, .size = {-2 * margin, height}};
+  return {
+      .anchorMin = {0, 1}, .anchorMax = {1, 1}, .position = {0, y}, .size = {-2 * margin, height}};
 }
 constexpr Placement BottomBand(float y, float height, float margin = 0) {
-  return {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .position = {0, y}, .size = {-2 * margin, height}};
+  return {
+      .anchorMin = {0, 0}, .anchorMax = {1, 0}, .position = {0, y}, .size = {-2 * margin, height}};
 }
 
 }  // namespace mirt::ui

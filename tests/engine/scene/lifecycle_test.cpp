@@ -52,18 +52,21 @@ TEST_F(LifecycleTest, HooksRunInTheOrderOfAFrame) {
   witness.Object().Destroy();
   engine.frameBegins.Connect(witness, [this] { journal.push_back("answers"); });
   engine.RunFrame(0.025f);
-  EXPECT_THAT(journal, ElementsAre("answers", "start", "step", "early", "frame", "routine", "tween", "animate", "late", "end of frame", "disable", "destroy"));
+  EXPECT_THAT(journal, ElementsAre("answers", "start", "step", "early", "frame", "routine", "tween",
+                                   "animate", "late", "end of frame", "disable", "destroy"));
 }
 
 TEST_F(LifecycleTest, ATemplateIsWiredBeforeItsHooksAndAnInactivePartWaits) {
-  SceneObject& hidden = Instantiate([this](SceneObject& parent) -> SceneObject& {
-    SceneObject& root = parent.AddChild("Root");
-    root.Add<Witness>(journal).label = " wired";
-    SceneObject& part = root.AddChild("Part");
-    part.Add<Witness>(journal).label = " part";
-    part.SetActive(false);
-    return part;
-  }, SceneRoot());
+  SceneObject& hidden = Instantiate(
+      [this](SceneObject& parent) -> SceneObject& {
+        SceneObject& root = parent.AddChild("Root");
+        root.Add<Witness>(journal).label = " wired";
+        SceneObject& part = root.AddChild("Part");
+        part.Add<Witness>(journal).label = " part";
+        part.SetActive(false);
+        return part;
+      },
+      SceneRoot());
   EXPECT_THAT(std::exchange(journal, {}), ElementsAre("create wired", "enable"));
 
   hidden.SetActive(true);
@@ -77,7 +80,8 @@ TEST_F(LifecycleTest, AnObjectMadeInAStartHookStartsBeforeItsFirstFrame) {
   };
   Make().Add<Maker>().journal = &journal;
   Step();
-  EXPECT_THAT(journal, ElementsAre("create", "enable", "start", "early", "frame", "animate", "late"));
+  EXPECT_THAT(journal,
+              ElementsAre("create", "enable", "start", "early", "frame", "animate", "late"));
 }
 
 TEST_F(LifecycleTest, HandlesAndCallbacksDieWithTheirObjectAndAreNotRevivedByAnother) {
@@ -114,7 +118,8 @@ TEST_F(LifecycleTest, ListenersMayComeAndGoDuringASignal) {
 }
 
 TEST_F(LifecycleTest, ASceneLoadWaitsForTheFrameEndAndSparesLastingObjects) {
-  static constexpr SceneEntry kScenes[] = {{"Next", [](SceneObject& root) { root.AddChild("New"); }}};
+  static constexpr SceneEntry kScenes[] = {
+      {"Next", [](SceneObject& root) { root.AddChild("New"); }}};
   SetScenes(kScenes);
   const Handle<SceneObject> old = Make();
   const Handle<SceneObject> survivor = LastingRoot().AddChild("Survivor");
@@ -127,7 +132,8 @@ TEST_F(LifecycleTest, ASceneLoadWaitsForTheFrameEndAndSparesLastingObjects) {
 }
 
 TEST_F(LifecycleTest, APoolReusesWhatCameBackAndForgetsWhatDied) {
-  auto& pool = Make().Add<ObjectPool>([](SceneObject& parent) -> SceneObject& { return parent.AddChild("Copy"); });
+  auto& pool = Make().Add<ObjectPool>(
+      [](SceneObject& parent) -> SceneObject& { return parent.AddChild("Copy"); });
   SceneObject& stolen = pool.Take();
   SceneObject& kept = pool.Take();
   SceneObject& thief = Make();
