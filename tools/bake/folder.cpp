@@ -7,7 +7,7 @@
 #include "engine/assets/data_file.h"
 #include "engine/base/files.h"
 
-namespace mirt {
+namespace mirt::bake {
 namespace {
 
 template <class Iterator>
@@ -48,4 +48,4 @@ void StoreBytes(const Path& file, std::string_view bytes) {
   if (!stream) throw DataError(file.string() + ": cannot be written");
 }
 
-}  // namespace mirt
+}  // namespace mirt::bake

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mirt {
+namespace mirt::bake {
 
 using Path = std::filesystem::path;
 
@@ -20,4 +20,4 @@ bool IsShared(const Path& file);
 std::string LoadBytes(const Path& file);
 void StoreBytes(const Path& file, std::string_view bytes);
 
-}  // namespace mirt
+}  // namespace mirt::bake

@@ -4,7 +4,7 @@
 
 #include <cairo.h>
 
-namespace mirt {
+namespace mirt::bake {
 
 struct CairoRelease {
   void operator()(cairo_t* context) const { cairo_destroy(context); }
@@ -14,4 +14,4 @@ struct CairoRelease {
 using CairoContext = std::unique_ptr<cairo_t, CairoRelease>;
 using CairoSurface = std::unique_ptr<cairo_surface_t, CairoRelease>;
 
-}  // namespace mirt
+}  // namespace mirt::bake

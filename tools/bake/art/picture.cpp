@@ -9,7 +9,7 @@
 #include "bake/art/cairo_handles.h"
 #include "engine/assets/data_file.h"
 
-namespace mirt {
+namespace mirt::bake {
 namespace {
 
 // Transparent pixels kept around a trimmed picture, so that its edge stays soft when it turns.
@@ -59,30 +59,13 @@ Bitmap Render(const Path& file, const Svg& svg, const char* selector, Vec2 size,
 }
 
 void Trim(Picture& picture) {
-  const Bitmap& whole = picture.bitmap;
-  int left = whole.width, top = whole.height, right = 0, bottom = 0;
-  for (int y = 0; y < whole.height; ++y) {
-    for (int x = 0; x < whole.width; ++x) {
-      if (whole.At(x, y).a == 0) continue;
-      left = std::min(left, x);
-      top = std::min(top, y);
-      right = std::max(right, x + 1);
-      bottom = y + 1;
-    }
+  PixelRect kept = VisibleIn(picture.bitmap, PixelRect::Of(picture.bitmap), kMargin);
+  if (kept.Area() == 0) kept = {0, 0, 1, 1};
+  Bitmap trimmed(kept.Width(), kept.Height());
+  for (int y = 0; y < trimmed.height; ++y) {
+    std::copy_n(&picture.bitmap.At(kept.left, kept.top + y), trimmed.width, &trimmed.At(0, y));
   }
-  if (right == 0) left = top = 0;
-  left = std::max(left - kMargin, 0);
-  top = std::max(top - kMargin, 0);
-  right = std::min(right + kMargin, whole.width);
-  bottom = std::min(bottom + kMargin, whole.height);
-
-  Bitmap trimmed(right - left, bottom - top);
-  for (int y = top; y < bottom; ++y) {
-    std::copy_n(&whole.At(left, y), trimmed.width, &trimmed.At(0, y - top));
-  }
-  const Vec2 size(whole.width, whole.height);
-  picture.box = {picture.fullBox.At(Vec2(left, whole.height - bottom) / size),
-                 picture.fullBox.At(Vec2(right, whole.height - top) / size)};
+  picture.box = picture.BoxOf(kept);
   picture.bitmap = std::move(trimmed);
 }
 
@@ -95,6 +78,12 @@ Picture Place(std::string name, Bitmap bitmap, const Box& viewBox, Vec2 pivot, B
 }
 
 }  // namespace
+
+Box Picture::BoxOf(const PixelRect& rect) const {
+  const Vec2 size(bitmap.width, bitmap.height);
+  return {box.At(Vec2(rect.left, bitmap.height - rect.bottom) / size),
+          box.At(Vec2(rect.right, bitmap.height - rect.top) / size)};
+}
 
 Picture DrawPicture(const Path& file, const SvgHeader& header, float scale) {
   return Place(file.stem(), Render(file, Open(file), nullptr, header.viewBox.Size(), scale),
@@ -112,4 +101,4 @@ std::vector<Picture> DrawParts(const Path& file, const SvgHeader& header, float 
   return parts;
 }
 
-}  // namespace mirt
+}  // namespace mirt::bake

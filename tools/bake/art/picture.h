@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "bake/art/svg_header.h"
-#include "engine/assets/bitmap.h"
+#include "bake/art/pixel_rect.h"
 
-namespace mirt {
+namespace mirt::bake {
 
 // A picture or a part of a rig in pixels. The boxes are those of `SpriteData`.
 struct Picture {
@@ -15,6 +15,9 @@ struct Picture {
   Box box;
   Box fullBox;
   Borders slice;
+
+  // Where some of the pixels lie in `box`.
+  Box BoxOf(const PixelRect& rect) const;
 };
 
 // `scale` is pixels for each canvas pixel. Both throw `DataError`.
@@ -22,4 +25,4 @@ Picture DrawPicture(const Path& file, const SvgHeader& header, float scale);
 // One picture for each outermost group, named "File.group", with its pivot at (0, 0).
 std::vector<Picture> DrawParts(const Path& file, const SvgHeader& header, float scale);
 
-}  // namespace mirt
+}  // namespace mirt::bake

@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-namespace mirt {
+namespace mirt::bake {
 namespace {
 
 // Appends a "file" for each rig that `file` is like, and then its own.
@@ -53,4 +53,4 @@ RigSource RigSource::Load(const Path& file) {
   return rig;
 }
 
-}  // namespace mirt
+}  // namespace mirt::bake

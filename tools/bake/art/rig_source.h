@@ -4,7 +4,7 @@
 #include "engine/assets/data_file.h"
 #include "engine/assets/rig_data.h"
 
-namespace mirt {
+namespace mirt::bake {
 
 // A rig as read from its .rig file, those that it is `like`, and its picture.
 struct RigSource {
@@ -17,4 +17,4 @@ struct RigSource {
   static RigSource Load(const Path& file);
 };
 
-}  // namespace mirt
+}  // namespace mirt::bake

@@ -10,7 +10,7 @@
 
 #include "engine/assets/data_file.h"
 
-namespace mirt {
+namespace mirt::bake {
 namespace {
 
 using Document = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
@@ -163,4 +163,4 @@ SvgHeader SvgHeader::Read(const Path& file) {
   return header;
 }
 
-}  // namespace mirt
+}  // namespace mirt::bake

@@ -6,7 +6,7 @@
 #include "bake/folder.h"
 #include "engine/assets/sprite_data.h"
 
-namespace mirt {
+namespace mirt::bake {
 
 // What an SVG file says about itself, in its own coordinates.
 struct SvgHeader {
@@ -22,4 +22,4 @@ struct SvgHeader {
   static SvgHeader Read(const Path& file);
 };
 
-}  // namespace mirt
+}  // namespace mirt::bake

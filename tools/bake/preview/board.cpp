@@ -4,7 +4,7 @@
 
 #include "engine/assets/data_file.h"
 
-namespace mirt {
+namespace mirt::bake {
 namespace {
 
 constexpr Color kGround = Color::Rgb(0x14568a);
@@ -107,4 +107,4 @@ Box PoseBounds(const RigData& rig, std::span<const Picture> parts, const Pose& p
   return bounds;
 }
 
-}  // namespace mirt
+}  // namespace mirt::bake

@@ -7,7 +7,7 @@
 #include "bake/art/picture.h"
 #include "engine/assets/pose.h"
 
-namespace mirt {
+namespace mirt::bake {
 
 // A water-blue picture on which previews are laid out, in pixels from its top left.
 class Board {
@@ -39,4 +39,4 @@ class Board {
 // The box around the origin and all the parts that show in a solved pose.
 Box PoseBounds(const RigData& rig, std::span<const Picture> parts, const Pose& pose);
 
-}  // namespace mirt
+}  // namespace mirt::bake

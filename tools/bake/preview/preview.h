@@ -5,7 +5,7 @@
 
 #include "bake/folder.h"
 
-namespace mirt {
+namespace mirt::bake {
 
 // Pictures for the artist's eye, straight from the sources. Both throw `DataError`.
 
@@ -15,4 +15,4 @@ void DrawSheet(std::span<const Path> inputs, const Path& output);
 // Frames of one clip of a rig, or of "all", with the events below the frames that first pass them.
 void DrawStrip(const Path& rigFile, std::string_view clipName, const Path& output);
 
-}  // namespace mirt
+}  // namespace mirt::bake

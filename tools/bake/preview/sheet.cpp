@@ -7,7 +7,7 @@
 #include "bake/preview/board.h"
 #include "bake/preview/preview.h"
 
-namespace mirt {
+namespace mirt::bake {
 namespace {
 
 // Subjects share one zoom, so that their sizes compare, unless that makes one too large.
@@ -112,4 +112,4 @@ void DrawSheet(std::span<const Path> inputs, const Path& output) {
   board.Save(output);
 }
 
-}  // namespace mirt
+}  // namespace mirt::bake

@@ -6,7 +6,7 @@
 #include "bake/preview/board.h"
 #include "bake/preview/preview.h"
 
-namespace mirt {
+namespace mirt::bake {
 namespace {
 
 struct Grid {
@@ -95,4 +95,4 @@ void DrawStrip(const Path& rigFile, std::string_view clipName, const Path& outpu
   board.Save(output);
 }
 
-}  // namespace mirt
+}  // namespace mirt::bake

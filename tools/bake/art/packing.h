@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "bake/art/picture.h"
+
+namespace mirt::bake {
+
+struct PackedPage {
+  struct Entry {
+    const Picture* picture;
+    PixelRect texels;
+  };
+
+  Bitmap bitmap;
+  std::vector<Entry> entries;
+};
+
+// Lays the pictures out on as few and as small pages as it can. Each is ringed with copies of its
+// edge, so that filtering brings in neither a neighbour nor a transparent seam. Only the page of a
+// single large picture is ever more than 2048 across.
+std::vector<PackedPage> Pack(std::span<const Picture> pictures);
+
+}  // namespace mirt::bake

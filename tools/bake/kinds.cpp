@@ -1,0 +1,48 @@
+#include "bake/kinds.h"
+
+#include "bake/art/atlas.h"
+#include "bake/audio.h"
+#include "engine/assets/data_file.h"
+
+namespace mirt::bake {
+namespace {
+
+void Copy(const Job& job, const Path& output) {
+  StoreBytes(output / job.name, LoadBytes(job.source));
+}
+
+Path PrepareOutput(const Job& job, const Path& output, const char* extension) {
+  create_directories(output / job.name.parent_path());
+  return (output / job.name).replace_extension(extension);
+}
+
+void MakeWav(const Job& job, const Path& output) {
+  BakeSound(job.source, PrepareOutput(job, output, ".wav"));
+}
+
+void MakeOgg(const Job& job, const Path& output) {
+  BakeTune(job.source, PrepareOutput(job, output, ".ogg"));
+}
+
+void CheckDataFile(const Path& source) { DataNode::Load(source); }
+
+// clang-format off
+constexpr Kind kKinds[] = {
+    // folder   extension  literal    unit          version, bake, check
+    {"art",     ".svg",    "_sprite", Unit::Folder, 1, BakePictures},
+    {"rigs",    ".rig",    "_rig",    Unit::Folder, 1, BakeRigs},
+    {"sounds",  ".sound",  "_sound",  Unit::File,   1, MakeWav},
+    {"music",   ".abc",    "_sound",  Unit::File,   1, MakeOgg},
+    {"clips",   ".clips",  "_clips",  Unit::File,   1, Copy, CheckDataFile},
+    {"effects", ".effect", "_effect", Unit::File,   1, Copy, CheckDataFile},
+    {"levels",  "",        "",        Unit::File,   1, Copy, CheckDataFile},
+    {"locale",  ".po",     "",        Unit::File,   1, Copy},
+    {"shaders", "",        "",        Unit::File,   1, Copy},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const Kind> Kinds() { return kKinds; }
+
+}  // namespace mirt::bake
