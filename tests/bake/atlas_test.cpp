@@ -1,0 +1,73 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "bake/art/cover.h"
+#include "bake/art/packing.h"
+#include "engine/base/random.h"
+
+namespace mirt::bake {
+namespace {
+
+Picture Plain(int width, int height, std::uint8_t shade) {
+  Picture picture{.bitmap = Bitmap(width, height)};
+  std::ranges::fill(picture.bitmap.pixels, Pixel{shade, 0, 0, 255});
+  return picture;
+}
+
+// Whether the pixels of `rect`, and `margin` more all round, are on the page and all `pixel`.
+bool IsFilled(const Bitmap& page, const PixelRect& rect, int margin, Pixel pixel) {
+  for (int y = rect.top - margin; y < rect.bottom + margin; ++y) {
+    for (int x = rect.left - margin; x < rect.right + margin; ++x) {
+      if (x < 0 || y < 0 || x >= page.width || y >= page.height) return false;
+      if (page.At(x, y) != pixel) return false;
+    }
+  }
+  return true;
+}
+
+TEST(Packing, EveryPictureIsRingedByItsOwnEdgeAndLargeOnesStandAlone) {
+  Random random;
+  std::vector<Picture> pictures{Plain(2400, 1080, 0)};
+  for (std::uint8_t shade = 1; shade <= 100; ++shade) {
+    pictures.push_back(Plain(random.Int(1, 500), random.Int(1, 500), shade));
+  }
+  const auto pages = Pack(pictures);
+  EXPECT_EQ(pages.size(), 3);
+  std::size_t placed = 0;
+  for (const auto& [page, entries] : pages) {
+    EXPECT_TRUE(entries.size() == 1 || std::max(page.width, page.height) <= 2048);
+    for (const auto& [picture, texels] : entries) {
+      EXPECT_TRUE(texels.left % 4 == 0 && texels.top % 4 == 0);
+      EXPECT_TRUE(IsFilled(page, texels, 4, picture->bitmap.At(0, 0)));
+      ++placed;
+    }
+  }
+  EXPECT_EQ(placed, pictures.size());
+}
+
+TEST(Packing, AFewPicturesGetASmallPage) {
+  const auto pages = Pack(std::vector(9, Plain(56, 56, 0)));
+  EXPECT_EQ(pages.at(0).bitmap.pixels.size(), 9 * 64 * 64);
+}
+
+TEST(Cover, HoldsEachPixelOfAFrameOnceAndLeavesOutTheMiddle) {
+  Bitmap frame = Plain(701, 503, 0).bitmap;
+  EXPECT_TRUE(FindCover(frame).empty());
+  for (int y = 30; y < 470; ++y) std::fill_n(&frame.At(20, y), 660, Pixel{});
+  frame.At(350, 251).a = 1;
+
+  Bitmap drawn(frame.width, frame.height);
+  int area = 0;
+  for (const PixelRect& rect : FindCover(frame)) {
+    area += rect.Area();
+    for (int y = rect.top; y < rect.bottom; ++y) {
+      for (int x = rect.left; x < rect.right; ++x) drawn.At(x, y).a += frame.At(x, y).a;
+    }
+  }
+  EXPECT_TRUE(drawn == frame);
+  EXPECT_LT(area, std::ssize(frame.pixels) / 3);
+}
+
+}  // namespace
+}  // namespace mirt::bake
