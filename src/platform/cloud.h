@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/signal.h"
+#include "platform/store.h"
+
+namespace mirt::platform {
+
+// How the profile that was last fetched relates to this device.
+enum class CloudStanding {
+  Unreached,  // The last fetch failed, or there was none in this launch.
+  Missing,    // The cloud holds no profile.
+  Unknown,    // This device has never accepted it, and may not upload.
+  Changed,    // Another device has uploaded since this one last accepted or uploaded it.
+  Current,
+};
+
+// The player's profile, shared between devices. Reads and writes go to a copy on the device: the
+// profile as last fetched, overlaid with the writes that still wait for an upload.
+class CloudStore : public Store {
+ public:
+  // Follows each `Fetch` and `Upload` in a later frame, and tells whether it succeeded.
+  Signal<bool> onSynchronized;
+
+  virtual bool IsReachable() const = 0;
+  virtual CloudStanding Standing() const = 0;
+
+  // Brings the copy up to date before it returns. Uploads nothing.
+  virtual void Fetch() = 0;
+  // Fetches, and adds the waiting writes to the profile unless that is unknown.
+  virtual void Upload() = 0;
+
+  // Says that the game has loaded, or chosen not to load, the profile as last fetched.
+  virtual void Accept() = 0;
+  // Makes reads show the fetched profile alone.
+  virtual void WithdrawWaitingWrites() = 0;
+};
+
+}  // namespace mirt::platform

@@ -1,0 +1,16 @@
+#include "platform/desktop/context.h"
+
+#include <fmt/core.h>
+
+#include "platform/desktop/disk.h"
+#include "platform/links.h"
+
+namespace mirt::platform {
+
+bool Context::IsCloudReachable() const { return outside.isNetworkOn && IsFolder(folders.cloud); }
+
+std::string Context::CloudFile(std::string_view prefix) const {
+  return fmt::format("{}/{}{}.json", folders.cloud, prefix, EscapeForLink(playerName));
+}
+
+}  // namespace mirt::platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/value.h"
+
+struct sqlite3;
+
+namespace mirt::platform {
+
+using Sections = std::map<std::string, Entries, std::less<>>;
+
+struct EntryChange {
+  std::string_view section;
+  std::string_view key;
+  const Value* value;  // Null removes the entry.
+};
+
+// An SQLite file of entries. Every operation gives its outcome and leaves the reason in `Error`.
+class EntryFile {
+ public:
+  enum class Outcome { Read, Damaged, Inaccessible };
+
+  explicit EntryFile(std::string path) : path_(std::move(path)) {}
+
+  // Checks the whole file and reads it, needing no room on the disk.
+  Outcome Read(Sections& sections);
+  // All or none. Creates the file when there is none.
+  bool Write(std::span<const EntryChange> changes);
+
+  const std::string& Error() const { return error_; }
+
+ private:
+  using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+  bool Connect();
+  bool Execute(const char* sql);
+  bool CheckIntegrity();
+  bool ReadRows(Sections& sections);
+  bool WriteRows(std::span<const EntryChange> changes);
+  bool Fail();
+  bool FailAsDamaged(std::string_view reason);
+
+  std::string path_;
+  Connection connection_{nullptr, nullptr};
+  bool isReadyToWrite_ = false;
+  bool isDamaged_ = false;
+  std::string error_;
+};
+
+}  // namespace mirt::platform

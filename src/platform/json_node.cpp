@@ -1,0 +1,117 @@
+#include "platform/json_node.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace mirt::platform {
+namespace {
+
+// Numbers are read straight into floats: a detour through a double can change the last bit.
+using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
+                                  std::uint64_t, float>;
+
+// Everything that walks the tree recurses.
+constexpr std::size_t kMaxDepth = 32;
+
+class TreeBuilder final : public nlohmann::json_sax<Json> {
+ public:
+  JsonNode root;
+  std::string error;
+
+  bool null() override {
+    Add(JsonNode::Kind::Null);
+    return true;
+  }
+  bool boolean(bool value) override { return AddScalar(value); }
+  bool number_integer(std::int64_t value) override { return AddWhole(value); }
+  bool number_unsigned(std::uint64_t value) override { return AddWhole(value); }
+  bool number_float(float value, const std::string&) override { return AddScalar(value); }
+  bool string(std::string& value) override { return AddScalar(std::move(value)); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return Enter(JsonNode::Kind::Object); }
+  bool start_array(std::size_t) override { return Enter(JsonNode::Kind::Array); }
+  bool end_object() override { return Leave(); }
+  bool end_array() override { return Leave(); }
+
+  bool key(std::string& name) override {
+    name_ = std::move(name);
+    return true;
+  }
+
+  bool parse_error(std::size_t, const std::string&, const Json::exception& problem) override {
+    const std::string_view message = problem.what();
+    error = message.substr(message.find(' ') + 1);  // After the library's own error code.
+    return false;
+  }
+
+ private:
+  JsonNode& Add(JsonNode::Kind kind) {
+    JsonNode& node = open_.empty() ? root : open_.back()->children.emplace_back();
+    node.kind = kind;
+    node.name = std::exchange(name_, {});
+    return node;
+  }
+
+  bool AddScalar(Value value) {
+    Add(JsonNode::Kind::Scalar).scalar = std::move(value);
+    return true;
+  }
+
+  bool AddWhole(auto number) {
+    return std::in_range<int>(number) ? AddScalar(static_cast<int>(number))
+                                      : AddScalar(static_cast<float>(number));
+  }
+
+  bool Enter(JsonNode::Kind kind) {
+    if (open_.size() == kMaxDepth) {
+      error = "nested too deeply";
+      return false;
+    }
+    open_.push_back(&Add(kind));
+    return true;
+  }
+
+  bool Leave() {
+    open_.pop_back();
+    return true;
+  }
+
+  std::vector<JsonNode*> open_;
+  std::string name_;
+};
+
+}  // namespace
+
+const JsonNode* JsonNode::Find(std::string_view member) const {
+  const auto found = std::ranges::find(children, member, &JsonNode::name);
+  return kind == Kind::Object && found != children.end() ? &*found : nullptr;
+}
+
+std::optional<JsonNode> ParseJson(std::string_view text, std::string* error) {
+  TreeBuilder builder;
+  if (Json::sax_parse(text, &builder)) return std::move(builder.root);
+  if (error) *error = std::move(builder.error);
+  return std::nullopt;
+}
+
+std::string NodeToJson(const JsonNode& node) {
+  if (node.kind == JsonNode::Kind::Null) return "null";
+  if (node.kind == JsonNode::Kind::Scalar) return ValueToJson(node.scalar);
+  const bool isObject = node.kind == JsonNode::Kind::Object;
+  std::string json = isObject ? "{" : "[";
+  for (const JsonNode& child : node.children) {
+    if (json.size() > 1) json += ',';
+    if (isObject) json += QuoteJson(child.name) + ':';
+    json += NodeToJson(child);
+  }
+  return json + (isObject ? '}' : ']');
+}
+
+std::string QuoteJson(std::string_view text) {
+  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace mirt::platform

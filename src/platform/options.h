@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace mirt::platform {
+
+struct Options {
+  // One folder for every file, in place of the XDG folders.
+  std::string dataDir;
+  // In place of the settings' cloud folder.
+  std::string cloudDir;
+  // In place of settings.json in the configuration folder.
+  std::string settingsFile;
+  // A script plays: no link is really opened, no notice posted and the clipboard is left alone.
+  bool isScripted = false;
+  // Seconds since 1970. By default the system's.
+  std::function<std::int64_t()> clock;
+};
+
+// How advertisements go. All but the first pass without a card.
+enum class AdScript { ShowCard, Reward, Close, Fail, None };
+
+// The world outside, as far as a script can change it.
+struct Outside {
+  bool isNetworkOn = true;
+  AdScript ads = AdScript::ShowCard;
+};
+
+}  // namespace mirt::platform
