@@ -23,6 +23,8 @@ class CloudStore : public Store {
 
   virtual bool IsReachable() const = 0;
   virtual CloudStanding Standing() const = 0;
+  // Looks past the waiting writes.
+  virtual const Value* FindFetched(std::string_view key) const = 0;
 
   // Brings the copy up to date before it returns. Uploads nothing.
   virtual void Fetch() = 0;

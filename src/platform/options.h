@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <string>
 
 namespace mirt::platform {
@@ -15,8 +13,6 @@ struct Options {
   std::string settingsFile;
   // A script plays: no link is really opened, no notice posted and the clipboard is left alone.
   bool isScripted = false;
-  // Seconds since 1970. By default the system's.
-  std::function<std::int64_t()> clock;
 };
 
 // How advertisements go. All but the first pass without a card.

@@ -1,6 +1,5 @@
 #include "platform/platform.h"
 
-#include <ctime>
 #include <filesystem>
 
 #include "engine/base/log.h"
@@ -42,8 +41,6 @@ void Prepare(Context& context, const Options& options) {
       context.settings.playerName.empty() ? LoginName() : context.settings.playerName;
   context.isScripted = options.isScripted;
   context.shell = options.isScripted ? MakeSilentShell() : MakeDesktopShell();
-  context.clock = options.clock;
-  if (!context.clock) context.clock = [] { return std::int64_t{std::time(nullptr)}; };
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/time/calendar.h"
 #include "platform/desktop/disk.h"
 #include "platform/desktop/services.h"
 #include "platform/json_node.h"
@@ -34,7 +35,7 @@ class FileAnalytics final : public Analytics {
                           fmt::format("{} {}", event, values));
     if (!isCollecting_) return;
     std::ofstream file(path_, std::ios::app);
-    file << fmt::format(R"({{"time":{},"event":{},"parameters":{}}})", context_.clock(),
+    file << fmt::format(R"({{"time":{},"event":{},"parameters":{}}})", CalendarNow(),
                         QuoteJson(event), values)
          << '\n'
          << std::flush;

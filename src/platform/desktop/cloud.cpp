@@ -33,7 +33,11 @@ class FolderCloudStore final : public CloudStore, public Tracked {
         accepted_(saveFile.Section("cloud.accepted")) {}
 
   const Value* Find(std::string_view key) const override {
-    if (const Value* value = waiting_.Find(key)) return value;
+    const Value* value = waiting_.Find(key);
+    return value ? value : FindFetched(key);
+  }
+
+  const Value* FindFetched(std::string_view key) const override {
     return presence_ == Presence::Missing ? nullptr : fetched_.Find(key);
   }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,7 +22,6 @@ struct Context : Tracked {
   std::string playerName;
   bool isScripted = false;
   Outside outside;
-  std::function<std::int64_t()> clock;
   std::unique_ptr<Shell> shell;
   Panels* panels = nullptr;
   AnswerQueue answers;

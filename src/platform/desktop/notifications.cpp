@@ -1,6 +1,7 @@
 #include <charconv>
 #include <map>
 
+#include "engine/time/calendar.h"
 #include "platform/desktop/services.h"
 
 namespace mirt::platform {
@@ -9,7 +10,7 @@ namespace {
 struct Reminder {
   std::string title;
   std::string text;
-  std::int64_t due = 0;
+  Timestamp due = 0;
   int period = 0;  // 0 for once.
 };
 
@@ -53,7 +54,7 @@ class DesktopNotifications final : public Notifications, public Tracked {
     const Reminder& reminder = reminders_[notification.id] = {
         .title = notification.title,
         .text = notification.text,
-        .due = context_.clock() + notification.afterSeconds,
+        .due = CalendarNow() + notification.afterSeconds,
         .period = notification.repeats ? notification.afterSeconds : 0};
     schedule_.Set(notification.id, ToDocument(reminder));
     context_.answers.Post(std::move(done), std::string());
@@ -69,7 +70,7 @@ class DesktopNotifications final : public Notifications, public Tracked {
   void PostWhatIsDue() {
     const bool wasRunning = std::exchange(isRunning_, true);
     if (reminders_.empty()) return;
-    const std::int64_t now = context_.clock();
+    const Timestamp now = CalendarNow();
     for (auto next = reminders_.begin(); next != reminders_.end();) {
       const auto entry = next++;
       auto& [id, reminder] = *entry;
