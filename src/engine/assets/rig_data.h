@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/asset_name.h"
+#include "engine/assets/clip_event.h"
 #include "engine/assets/track.h"
 
 namespace mirt {
@@ -23,11 +24,6 @@ struct RigPart {
   bool isHidden = false;  // At rest.
 };
 
-struct RigEvent {
-  std::string_view name;
-  float seconds = 0;
-};
-
 // The track of one property of the bone or part with the index `target`.
 template <class T>
 struct RigTrack {
@@ -38,7 +34,7 @@ struct RigTrack {
 struct RigClip {
   std::string_view name;
   float duration = 0;            // Above zero.
-  std::vector<RigEvent> events;  // In order of time.
+  std::vector<ClipEvent> events;  // In order of time.
 
   std::vector<RigTrack<Vec2>> moves;
   std::vector<RigTrack<float>> rotations;

@@ -144,8 +144,8 @@ void ReadWith(const RigData& rig, RigClip& clip, const DataNode& node) {
   Borrow(clip.colors, other->colors, stretch);
 }
 
-RigEvent ReadEvent(const DataNode& node, float duration) {
-  const RigEvent event{Intern(node.Word(1)), node.Number(2)};
+ClipEvent ReadEvent(const DataNode& node, float duration) {
+  const ClipEvent event{Intern(node.Word(1)), node.Number(2)};
   if (event.seconds < 0 || event.seconds > duration) {
     node.Fail(fmt::format("the event \"{}\" is outside its clip", event.name));
   }
@@ -161,9 +161,9 @@ void ReadClip(RigData& rig, const Line& line) {
   for (const DataNode& node : line.node->children) {
     if (!node.children.empty()) node.children.front().Fail("the line is indented too far");
     if (node.Keyword() == "event") {
-      const RigEvent event = ReadEvent(node, clip.duration);
+      const ClipEvent event = ReadEvent(node, clip.duration);
       clip.events.insert(
-          std::ranges::upper_bound(clip.events, event.seconds, {}, &RigEvent::seconds), event);
+          std::ranges::upper_bound(clip.events, event.seconds, {}, &ClipEvent::seconds), event);
     } else if (node.Keyword() != "with") {
       ReadTrack(rig, clip, {&node, line.isInherited});
     }

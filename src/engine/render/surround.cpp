@@ -30,9 +30,10 @@ DrawKey Surround::KeyOf(const SceneObject& object, Sorting sorting) const {
   return canvasKey ? *canvasKey : DrawKey{.sorting = sorting, .depth = object.Depth()};
 }
 
+float Surround::PixelSize() const { return canvasKey ? 1 : 1 / kPixelsPerUnit; }
+
 Affine Surround::PixelsToScreen(const SceneObject& object) const {
-  const Affine toScreen = worldToScreen * object.ToWorld();
-  return canvasKey ? toScreen : toScreen * Affine::Scaling(Vec2(1 / kPixelsPerUnit));
+  return worldToScreen * object.ToWorld() * Affine::Scaling(Vec2(PixelSize()));
 }
 
 void WalkActive(const Visitor& visit) {

@@ -29,6 +29,8 @@ struct Surround {
   bool takesPointer = true;
 
   DrawKey KeyOf(const SceneObject& object, Sorting sorting) const;
+  // The length of a canvas pixel in the space that the object's children are placed in.
+  float PixelSize() const;
   // From the canvas pixels that the object draws in, to the screen.
   Affine PixelsToScreen(const SceneObject& object) const;
 };

@@ -25,7 +25,7 @@ void CheckNeed(const DataNode& need, const std::string& rigName, const RigData& 
     const RigClip* clip = rig.FindClip(need.Word(1));
     require(clip != nullptr, "clip", need.Word(1));
     for (const std::string_view event : WordsFrom(need, 2)) {
-      require(std::ranges::count(clip->events, event, &RigEvent::name) > 0, "event", event);
+      require(std::ranges::count(clip->events, event, &ClipEvent::name) > 0, "event", event);
     }
   } else {
     need.Fail(fmt::format("\"{}\" is not bone, part or clip", need.Keyword()));
