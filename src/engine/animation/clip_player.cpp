@@ -49,16 +49,19 @@ void ClipPlayer::OnAnimate() {
   playhead_.Advance(FrameSeconds(clock) * timeScale, notices);
   Apply();
   if (playhead_.IsFinished() && !clip_->next.empty()) Play(clip_->next);
-  for (const auto& [clip, event] : notices) event.empty() ? onComplete.Emit(clip) : onEvent.Emit(event);
+  for (const auto& [clip, event] : notices)
+    event.empty() ? onComplete.Emit(clip) : onEvent.Emit(event);
 }
 
 void ClipPlayer::Bind(const ObjectTracks& tracks) {
   SceneObject* object = tracks.path == "." ? &Object() : Object().Find(tracks.path);
   if (!object) {
-    return LogError("The clip \"{}\" finds no \"{}\" below \"{}\"", clip_->name, tracks.path, Object().Path());
+    return LogError("The clip \"{}\" finds no \"{}\" below \"{}\"", clip_->name, tracks.path,
+                    Object().Path());
   }
   auto* drawable = object->Get<Drawable>();
-  auto* group = tracks.alpha && !drawable ? &object->GetOrAdd<ui::Group>() : object->Get<ui::Group>();
+  auto* group =
+      tracks.alpha && !drawable ? &object->GetOrAdd<ui::Group>() : object->Get<ui::Group>();
   Color color = drawable ? drawable->color : kWhite;
   if (group) color.a = group->alpha;
   targets_.push_back({&tracks, object, drawable, group, SurroundOf(*object).PixelSize(),
@@ -81,7 +84,8 @@ void ClipPlayer::Target::Set(Vec2 move, float degrees, Vec2 stretch, Color tint)
   if (tracks->rotate) object->SetRotation(rotation + degrees);
   if (tracks->scale) object->SetScale(scale * stretch);
   if (tracks->color && drawable) drawable->color = (color * tint).WithAlpha(drawable->color.a);
-  if (tracks->alpha && (group || drawable)) (group ? group->alpha : drawable->color.a) = color.a * tint.a;
+  if (tracks->alpha && (group || drawable))
+    (group ? group->alpha : drawable->color.a) = color.a * tint.a;
 }
 
 }  // namespace mirt

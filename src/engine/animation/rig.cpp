@@ -70,13 +70,15 @@ void Rig::OnAnimate() {
   playhead_.Advance(seconds, notices);
 
   // Only now, because a listener usually plays another clip.
-  for (const auto& [clip, event] : notices) event.empty() ? onComplete.Emit(clip) : onEvent.Emit(event);
+  for (const auto& [clip, event] : notices)
+    event.empty() ? onComplete.Emit(clip) : onEvent.Emit(event);
 }
 
 const Pose& Rig::CurrentPose() const {
   if (std::exchange(isPoseStale_, false) && clip_) {
     pose_->Sample(*clip_, playhead_.Time());
-    if (blendLeft_ > 0) pose_->BlendTowards(*blendFrom_, Eased(Ease::InQuad, blendLeft_ / blendSeconds));
+    if (blendLeft_ > 0)
+      pose_->BlendTowards(*blendFrom_, Eased(Ease::InQuad, blendLeft_ / blendSeconds));
     pose_->Solve();
   }
   return *pose_;

@@ -28,7 +28,9 @@ class Rig : public Drawable {
 
   // Both start the clip from its beginning. One that is played once holds its last pose.
   void Loop(std::string_view clip, float clipTimeScale = 1) { Play(clip, true, clipTimeScale); }
-  void PlayOnce(std::string_view clip, float clipTimeScale = 1) { Play(clip, false, clipTimeScale); }
+  void PlayOnce(std::string_view clip, float clipTimeScale = 1) {
+    Play(clip, false, clipTimeScale);
+  }
   void Play(std::string_view clip, bool loops, float clipTimeScale = 1);
   // Jumps within the clip, with no blend, event or completion.
   void Seek(float seconds);

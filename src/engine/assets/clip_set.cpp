@@ -11,12 +11,15 @@ constexpr std::size_t kFirstKey = 2;
 
 ObjectTracks& TargetOf(ObjectClip& clip, std::string_view path) {
   const auto found = std::ranges::find(clip.targets, path, &ObjectTracks::path);
-  return found != clip.targets.end() ? *found : clip.targets.emplace_back(ObjectTracks{Intern(path)});
+  return found != clip.targets.end() ? *found
+                                     : clip.targets.emplace_back(ObjectTracks{Intern(path)});
 }
 
 void ReadTrack(const DataNode& line, ObjectClip& clip) {
   ObjectTracks& target = TargetOf(clip, line.Word(0));
-  const auto read = [&]<class T>(T rest) { return Track<T>::Read(line, kFirstKey, clip.duration, rest); };
+  const auto read = [&]<class T>(T rest) {
+    return Track<T>::Read(line, kFirstKey, clip.duration, rest);
+  };
   const std::string& property = line.Word(1);
   if (property == "move") {
     target.move.emplace(read(Vec2{})).Multiply({1, -1});
@@ -35,14 +38,17 @@ void ReadTrack(const DataNode& line, ObjectClip& clip) {
 
 ObjectClip ReadClip(const DataNode& node) {
   if (node.Keyword() != "clip") node.Fail("expected \"clip\"");
-  ObjectClip clip{.name = Intern(node.Word(1)), .duration = node.Number(2), .loops = node.words.size() > 3};
+  ObjectClip clip{
+      .name = Intern(node.Word(1)), .duration = node.Number(2), .loops = node.words.size() > 3};
   if (clip.duration <= 0) node.Fail("a clip must last some time");
-  if (clip.loops && node.Word(3) != "loop") node.Fail("expected \"loop\" or nothing after the length");
+  if (clip.loops && node.Word(3) != "loop")
+    node.Fail("expected \"loop\" or nothing after the length");
 
   for (const DataNode& line : node.children) {
     if (line.Keyword() == "event") {
       clip.events.push_back({Intern(line.Word(1)), line.Number(2)});
-      if (line.Number(2) < 0 || line.Number(2) > clip.duration) line.Fail("the event lies outside its clip");
+      if (line.Number(2) < 0 || line.Number(2) > clip.duration)
+        line.Fail("the event lies outside its clip");
     } else if (line.Keyword() == "then") {
       clip.next = Intern(line.Word(1));
     } else {
@@ -62,7 +68,8 @@ ClipSet ClipSet::Read(const DataNode& file) {
     set.clips.push_back(ReadClip(node));
   }
   for (const ObjectClip& clip : set.clips) {
-    if (!clip.next.empty() && !set.Find(clip.next)) file.Fail(fmt::format("there is no clip \"{}\"", clip.next));
+    if (!clip.next.empty() && !set.Find(clip.next))
+      file.Fail(fmt::format("there is no clip \"{}\"", clip.next));
   }
   return set;
 }

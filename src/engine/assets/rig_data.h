@@ -33,7 +33,7 @@ struct RigTrack {
 
 struct RigClip {
   std::string_view name;
-  float duration = 0;            // Above zero.
+  float duration = 0;             // Above zero.
   std::vector<ClipEvent> events;  // In order of time.
 
   std::vector<RigTrack<Vec2>> moves;

@@ -16,7 +16,8 @@ class ClipTest : public EngineTest {
   template <class Player>
   Player& Listen(Player& player) {
     player.onEvent.Connect(player, [this](std::string_view event) { heard.emplace_back(event); });
-    player.onComplete.Connect(player, [this](std::string_view clip) { heard.push_back("end of " + std::string(clip)); });
+    player.onComplete.Connect(
+        player, [this](std::string_view clip) { heard.push_back("end of " + std::string(clip)); });
     return player;
   }
 
@@ -54,7 +55,8 @@ clip hop 1
   then tick
 clip tick 0.04 loop
   event first 0
-)", "test.clips"));
+)",
+                                                      "test.clips"));
   SceneObject& object = Make();
   SceneObject& body = object.AddChild("Body");
   body.SetLocalPosition({5, 5});
@@ -64,7 +66,8 @@ clip tick 0.04 loop
   while (heard.empty()) Step();
   EXPECT_EQ(body.Position(), Vec2(5, 5));
   engine.RunFrame(0.09f);
-  EXPECT_THAT(heard, ElementsAre("end of hop", "first", "end of tick", "first", "end of tick", "first"));
+  EXPECT_THAT(heard,
+              ElementsAre("end of hop", "first", "end of tick", "first", "end of tick", "first"));
 }
 
 }  // namespace

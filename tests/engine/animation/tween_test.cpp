@@ -20,7 +20,11 @@ TEST_F(TweenTest, TheLaterWinsAndADelayedOneStartsFromWhereItIsThen) {
 TEST_F(TweenTest, APingPongComesBackAndAReusableOneRestartsFromItsFirstValue) {
   SceneObject& object = Make();
   int completions = 0;
-  const Tween pulse = tween::Scale(object, 3, 0.5f).PingPong(1).Reusable().Then(object, [&] { ++completions; }).Pause();
+  const Tween pulse = tween::Scale(object, 3, 0.5f)
+                          .PingPong(1)
+                          .Reusable()
+                          .Then(object, [&] { ++completions; })
+                          .Pause();
   RunFor(1);
   EXPECT_EQ(object.Scale().x, 1);
   for (const int round : {1, 2}) {
@@ -38,7 +42,9 @@ TEST_F(TweenTest, CancelAllInsideACallbackCompletesNothingAndSparesRealTime) {
   auto& owner = Make().Add<Component>();
   int completions = 0;
   bool didRealTimeEnd = false;
-  tween::Value(owner, 0, 1, 0, [](float) {}).EachStep(tween::CancelAll).Then(owner, [&] { ++completions; });
+  tween::Value(owner, 0, 1, 0, [](float) {}).EachStep(tween::CancelAll).Then(owner, [&] {
+    ++completions;
+  });
   tween::After(owner, 0, [&] { ++completions; });
   tween::After(owner, 0.2f, [&] { didRealTimeEnd = true; }).InRealTime();
   Step();

@@ -48,7 +48,8 @@ TEST_F(RoutineTest, TheFirstStepRunsAtOnceAndOthersCanBeAwaited) {
   auto& owner = Make().Add<Component>();
   int count = 0, after = 0;
   bool isOpen = false;
-  const RoutineHandle outer = owner.StartRoutine(Nest(CountAfter(Until([&] { return isOpen; }), &count), &count, {}));
+  const RoutineHandle outer =
+      owner.StartRoutine(Nest(CountAfter(Until([&] { return isOpen; }), &count), &count, {}));
   owner.StartRoutine(CountAfter(outer.operator co_await(), &after));
   Step(3);
   EXPECT_EQ(std::pair(count, after), std::pair(1, 0));
