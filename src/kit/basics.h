@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/rect.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "kit/style.h"
+
+namespace mirt::kit {
+
+// An overlay canvas: the root of a scene's user interface.
+SceneObject& Screen(SceneObject& parent, std::string name = "Canvas", Sorting sorting = {});
+// Covers its parent, whatever the shape of the screen.
+ui::Image& Backdrop(SceneObject& parent, Sprite sprite);
+
+// Wraps and shrinks to fit its place. Without a size it is as large as it needs to be.
+Text& Label(SceneObject& parent, std::string name, const Placement& place, std::string text = {},
+            const TextStyle& style = kPanelText);
+// Keeps its shape inside its place. Without a size it has its own.
+ui::Image& Picture(SceneObject& parent, std::string name, const Placement& place,
+                   Sprite sprite = {});
+// A sprite that fills its place, by its slices if it has them.
+ui::Image& Plate(SceneObject& parent, std::string name, const Placement& place, Sprite sprite);
+
+// Empty objects that line up whatever is put in them. Such children need only a size, as in
+// `ui::Centre().Sized(200, 80)`, or `{}` for their usual one.
+SceneObject& Row(SceneObject& parent, std::string name, const Placement& place, float spacing = 24);
+SceneObject& Column(SceneObject& parent, std::string name, const Placement& place,
+                    float spacing = 24);
+
+// The place, with `usual` for each side that it leaves open.
+Placement OrSized(Placement place, Vec2 usual);
+
+}  // namespace mirt::kit

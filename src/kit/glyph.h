@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/assets/asset_name.h"
+
+namespace mirt::kit {
+
+// White signs for buttons, 72 pixels square.
+// clang-format off
+enum class Glyph {
+  Close, Back, Next, Play, Pause, Replay, Home, Check, Plus, Minus, Info, Help,
+  Gear, List, Music, Sound, Mute, Share, Edit, Eye, Trash, Shuffle, Hint, Lock,
+};
+// clang-format on
+
+Sprite SpriteOf(Glyph glyph);
+
+// Lets a maker take a glyph or any other picture.
+struct Icon {
+  Icon(Glyph glyph) : sprite(SpriteOf(glyph)) {}
+  Icon(Sprite picture) : sprite(picture) {}
+
+  Sprite sprite;
+};
+
+}  // namespace mirt::kit
