@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bake/audio/midi.h"
+#include "bake/folder.h"
 #include "engine/base/math.h"
 
 namespace mirt::bake {
@@ -35,15 +36,15 @@ Stereo PlayMidi(std::string_view file, Room room, const Workshop& workshop) {
   const std::string raw = workshop.Path("played.raw");
   // Naming a settings file also keeps the user's own from being read.
   const std::string settings = workshop.Path("settings.txt");
-  workshop.Write(midi, file);
-  workshop.Write(settings, kSettings);
+  StoreBytes(midi, file);
+  StoreBytes(settings, kSettings);
   workshop.Run({"fluidsynth", "-niq", "-f", settings, "--gain=1", "--chorus=0",
                 room == Room::Hall ? "--reverb=1" : "--reverb=0",
                 "--sample-rate=" + std::to_string(kSampleRate), "-o",
                 "synth.dynamic-sample-loading=1", "--audio-file-type=raw",
                 "--audio-file-format=float", "--fast-render=" + raw, kSoundFont, midi});
 
-  const std::string bytes = workshop.Read(raw);
+  const std::string bytes = LoadBytes(raw);
   Stereo stereo;
   float frame[2];
   for (std::size_t i = 0; i + sizeof frame <= bytes.size(); i += sizeof frame) {

@@ -1,5 +1,6 @@
 #include "bake/audio/midi.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace mirt::bake {
@@ -55,7 +56,7 @@ void OutlineTrack(Reader track, MidiOutline& outline) {
       track.Take(kind == 0xc0 || kind == 0xd0 ? 1 : 2);
     }
   }
-  if (hasNotes) outline.voiceTicks.push_back(ticks);
+  if (hasNotes) outline.ticks = std::max(outline.ticks, ticks);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ std::string EmptyMidiFile();
 
 struct MidiOutline {
   int ticksPerBeat = 0;
-  std::vector<int> tempos;      // microseconds a beat
-  std::vector<int> voiceTicks;  // the length of each track that has notes
+  int ticks = 0;            // of the longest track that has notes
+  std::vector<int> tempos;  // microseconds a beat
 };
 
 MidiOutline OutlineMidi(std::string_view file);

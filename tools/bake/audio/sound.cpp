@@ -5,6 +5,7 @@
 #include "bake/audio/loudness.h"
 #include "bake/audio/recipe.h"
 #include "bake/audio/voice.h"
+#include "bake/folder.h"
 
 namespace mirt::bake {
 namespace {
@@ -63,7 +64,7 @@ void BakeSound(const std::string& source, const std::string& output) {
   if (!Level(channels, SampleCount(kLoudnessWindowSeconds), recipe.loudness)) {
     workshop.Fail("the sound is silent");
   }
-  workshop.Write(output, EncodeWav(channels));
+  StoreBytes(output, EncodeWav(channels));
 }
 
 }  // namespace mirt::bake

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include <fcntl.h>
@@ -11,8 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bake/folder.h"
 #include "engine/assets/data_file.h"
-#include "engine/base/files.h"
 
 namespace mirt::bake {
 
@@ -29,17 +28,6 @@ Workshop::~Workshop() {
 
 std::string Workshop::Path(std::string_view name) const {
   return fmt::format("{}/{}", folder_, name);
-}
-
-std::string Workshop::Read(const std::string& path) const {
-  auto bytes = ReadFile(path);
-  if (!bytes) Fail(path + " cannot be read");
-  return std::move(*bytes);
-}
-
-void Workshop::Write(const std::string& path, std::string_view bytes) const {
-  std::ofstream file(path, std::ios::binary);
-  if (!(file << bytes << std::flush)) Fail(path + " cannot be written");
 }
 
 std::string Workshop::Run(std::vector<std::string> command) const {
@@ -61,7 +49,7 @@ std::string Workshop::Run(std::vector<std::string> command) const {
 
   int status = 0;
   const bool succeeded = waitpid(child, &status, 0) == child && status == 0;
-  std::string printed = Read(log);
+  std::string printed = LoadBytes(log);
   if (!succeeded) Fail(fmt::format("{} failed: {}", command[0], printed));
   return printed;
 }

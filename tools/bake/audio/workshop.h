@@ -6,7 +6,7 @@
 
 namespace mirt::bake {
 
-// A temporary folder in which other programs work on one asset. Every failure is a `DataError`
+// A temporary folder in which other programs work on one asset. A failure is a `DataError`
 // that names the asset.
 class Workshop {
  public:
@@ -16,8 +16,6 @@ class Workshop {
   Workshop& operator=(const Workshop&) = delete;
 
   std::string Path(std::string_view name) const;
-  std::string Read(const std::string& path) const;
-  void Write(const std::string& path, std::string_view bytes) const;
 
   // Runs a program, with no shell, and gives all that it printed.
   std::string Run(std::vector<std::string> command) const;
