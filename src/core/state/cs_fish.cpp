@@ -1,5 +1,7 @@
 #include "core/state/cs_fish.h"
 
+#include <algorithm>
+
 #include "core/localization/terms.h"
 
 namespace mirt::CS {
@@ -90,6 +92,8 @@ constexpr FishRow kFish[] = {
 };
 
 }  // namespace
+
+bool HasFishData(E_FishId id) { return std::ranges::count(kFish, id, &FishRow::id) > 0; }
 
 OrderedMap<E_FishId, std::shared_ptr<M_FishData>> BuildFishTable() {
   OrderedMap<E_FishId, std::shared_ptr<M_FishData>> table;

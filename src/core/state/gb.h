@@ -12,6 +12,7 @@
 #include "core/state/record.h"
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
+#include "engine/time/calendar.h"
 
 namespace mirt {
 
@@ -128,6 +129,7 @@ struct ProfileState {
   OrderedMap<std::string, int> missionStatuses;
 
   std::string dateOpen;
+  Timestamp dateNext = 0;  // when tomorrow begins; not stored
   std::vector<M_Reward> dailyRewards;
   std::vector<E_FishId> ARRAY_FISH_SHOP;
   std::vector<bool> shopFish_IsBought;

@@ -78,6 +78,7 @@ void ForEachField(GameState& state, Visitor&& visit) {
   MIRT_VISIT(PETS_INFO);
   MIRT_VISIT(missionStatuses);
   MIRT_VISIT(dateOpen);
+  MIRT_VISIT(dateNext);
   MIRT_VISIT(dailyRewards);
   MIRT_VISIT(ARRAY_FISH_SHOP);
   MIRT_VISIT(shopFish_IsBought);

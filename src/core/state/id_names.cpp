@@ -107,7 +107,7 @@ constexpr std::string_view kFoodNames[] = {"One", "Two", "Three", "Four", "Five"
 
 template <class Id>
 std::string_view NameIn(std::span<const std::string_view> names, IdRange<Id> ids, Id id) {
-  return ids.Contains(id) ? names[ToInt(id) - ToInt(ids.first)] : "None";
+  return ids.Contains(id) ? names[ids.IndexOf(id)] : "None";
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ struct IdRange {
   constexpr bool Contains(Id id) const { return first <= id && id <= last; }
   constexpr int size() const { return ToInt(last) - ToInt(first) + 1; }
   constexpr Id operator[](int index) const { return Offset(first, index); }
+  constexpr int IndexOf(Id id) const { return ToInt(id) - ToInt(first); }
   constexpr Iterator begin() const { return {first}; }
   constexpr Iterator end() const { return {Offset(last, 1)}; }
 };

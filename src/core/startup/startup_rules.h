@@ -1,0 +1,17 @@
+#pragma once
+
+
+namespace mirt::UtilsMirt {
+
+// The rules of the tank game that start-up needs. They are defined in tank/rules/.
+
+// Builds the table of the scores that the player levels need.
+void CalculateArrayScoreLevelUp();
+// Looks up `GB.scoreLevelUp` for the player's level.
+void SetScoreLevelUp();
+// Rebuilds `GB.petsUnlocked` from the furthest level and the share reward.
+void CreateListPetsUnlocked();
+// Fills in the rewards of `CS::MISSIONS`, which each rebuild of the language tables clears.
+void CalculateRewardsForMissions();
+
+}  // namespace mirt::UtilsMirt
