@@ -67,7 +67,7 @@ class Repairer {
   // Zeroes each number of a record that is not finite: physics cannot recover from one.
   template <IsRecord Record>
   void MakeFinite(Record& record) {
-    record.ForEachField([this]<class T>(std::string_view name, T& field) {
+    record.ForEachField([&]<class T>(std::string_view name, T& field) {
       if constexpr (std::is_same_v<T, float>) {
         ReplaceUnless(std::isfinite(field), name, field, 0.0f);
       } else if constexpr (IsRecord<T>) {
