@@ -69,17 +69,18 @@ TEST_F(RulesTest, ABossIsGentleWhenFirstMetAndSharpensUpToALimit) {
 
 TEST_F(RulesTest, GrowthIsQuickerForTheFirstFishAndWithBetterFood) {
   using enum E_FishChildId;
-  using enum E_FoodQuality;
-  EXPECT_EQ(CalculateTimesEatToGrow(E_FishId::Goldie, Medium, One, true), 2);
+  constexpr E_FoodQuality kWorst = E_FoodQuality::One;
+  constexpr E_FoodQuality kBest = E_FoodQuality::Four;
+  EXPECT_EQ(CalculateTimesEatToGrow(E_FishId::Goldie, Medium, kWorst, true), 2);
   GB.levelId = _1_2;
-  EXPECT_EQ(CalculateTimesEatToGrow(E_FishId::Goldie, Medium, One, true), 5);
+  EXPECT_EQ(CalculateTimesEatToGrow(E_FishId::Goldie, Medium, kWorst, true), 5);
   GB.didShareRewardBoostGrow = true;
-  EXPECT_EQ(CalculateTimesEatToGrow(E_FishId::Goldie, Medium, One, true), 1);
-  EXPECT_EQ(CalculateTimesEatToGrow(E_FishId::Goldie, Small, One, false), 3);
-  EXPECT_EQ(CalculateTimesEatToGrow(E_FishId::Mom, Medium, Four, false), 2);
-  EXPECT_EQ(CalculateTimesEatToGrow(E_FishId::Jelly, Small, One, false), 1);
-  EXPECT_EQ(CalculateRatioTimerHungry(Four, Large), 2.2f);
-  EXPECT_EQ(CalculateRatioTimerHungry(Four, Medium), 1);
+  EXPECT_EQ(CalculateTimesEatToGrow(E_FishId::Goldie, Medium, kWorst, true), 1);
+  EXPECT_EQ(CalculateTimesEatToGrow(E_FishId::Goldie, Small, kWorst, false), 3);
+  EXPECT_EQ(CalculateTimesEatToGrow(E_FishId::Mom, Medium, kBest, false), 2);
+  EXPECT_EQ(CalculateTimesEatToGrow(E_FishId::Jelly, Small, kWorst, false), 1);
+  EXPECT_EQ(CalculateRatioTimerHungry(kBest, Large), 2.2f);
+  EXPECT_EQ(CalculateRatioTimerHungry(kBest, Medium), 1);
   GB.modeGame = E_Mode::VirtualTank;
   EXPECT_FALSE(IsFirstFish({.isFirstFish = true}));
 }
