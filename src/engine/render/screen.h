@@ -18,4 +18,7 @@ Vec2 CanvasSize();
 // Screen pixels for each canvas pixel.
 float CanvasScale();
 
+// Where the screen lies in a window of that size: centred, as large as fits, on whole pixels.
+Box Letterbox(Vec2 windowSize);
+
 }  // namespace mirt

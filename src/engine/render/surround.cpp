@@ -36,6 +36,8 @@ Affine Surround::PixelsToScreen(const SceneObject& object) const {
   return worldToScreen * object.ToWorld() * Affine::Scaling(Vec2(PixelSize()));
 }
 
+float Surround::PixelsPerLocalUnit() const { return canvasKey ? 1 : kPixelsPerUnit; }
+
 void WalkActive(const Visitor& visit) {
   const Surround world{.worldToScreen = WorldToScreen()};
   Walk(SceneRoot(), world, visit);

@@ -33,6 +33,8 @@ struct Surround {
   float PixelSize() const;
   // From the canvas pixels that the object draws in, to the screen.
   Affine PixelsToScreen(const SceneObject& object) const;
+  // How many of those pixels make 1 in an object's own space.
+  float PixelsPerLocalUnit() const;
 };
 
 // A component that changes the surround of its object and all below it.

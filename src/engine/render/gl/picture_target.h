@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/assets/bitmap.h"
+#include "engine/render/gl/object.h"
+
+namespace mirt::gl {
+
+// While one exists, drawing goes into it instead of the window.
+class PictureTarget {
+ public:
+  PictureTarget(int width, int height);
+
+  // What was drawn, made opaque.
+  Bitmap Read() const;
+
+ private:
+  int width_;
+  int height_;
+  Renderbuffer color_ = Renderbuffer::Make();
+  Renderbuffer stencil_ = Renderbuffer::Make();
+  Framebuffer framebuffer_ = Framebuffer::Make();
+};
+
+}  // namespace mirt::gl

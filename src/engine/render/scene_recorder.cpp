@@ -1,0 +1,87 @@
+#include "engine/render/scene_recorder.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/scene/scene_object.h"
+
+namespace mirt {
+namespace {
+
+Box OnWholePixels(const Box& box) {
+  return {{RoundToInt(box.min.x), RoundToInt(box.min.y)},
+          {RoundToInt(box.max.x), RoundToInt(box.max.y)}};
+}
+
+}  // namespace
+
+const Frame& SceneRecorder::Record(Vec2 viewSize) {
+  const Camera* camera = Camera::Main();
+  const Vec2 shake = camera ? camera->WorldToScreen().Vector(camera->ShakeOffset()) : Vec2{};
+  view_ = {{}, viewSize};
+  steadyToDevice_ = Affine::Scaling(viewSize / ScreenSize());
+  shakenToDevice_ = steadyToDevice_ * Affine::Translation(-shake);
+
+  // Masks need no order, so they are painted as they are found.
+  items_.clear();
+  painter_.Begin(frame_.masks, viewSize);
+  WalkActive([this](SceneObject& object, const Surround& surround) { Collect(object, surround); });
+  PaintItems();
+
+  frame_.background = camera ? camera->background : kBlack;
+  frame_.isCovered = painter_.HasCoveredView();
+  frame_.drawables = static_cast<int>(items_.size());
+  return frame_;
+}
+
+void SceneRecorder::Collect(const SceneObject& object, const Surround& surround) {
+  if (surround.alpha <= 0) return;
+  for (const auto& component : object.Components()) {
+    if (!component->IsEnabled()) continue;
+    if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
+      Consider(*drawable, surround);
+    } else if (const auto* mask = dynamic_cast<const SpriteMask*>(component.get())) {
+      painter_.SetBrush({.toDevice = ScreenToDevice(surround) * surround.PixelsToScreen(object)});
+      mask->Draw(painter_);
+    }
+  }
+}
+
+void SceneRecorder::Consider(const Drawable& drawable, const Surround& surround) {
+  if (drawable.color.a <= 0) return;
+  const SceneObject& object = drawable.Object();
+  const Affine toDevice = ScreenToDevice(surround) * surround.PixelsToScreen(object);
+  std::optional<Box> scissor;
+  if (surround.clip) {
+    if (surround.clip->IsEmpty()) return;
+    scissor = Intersection(OnWholePixels(ScreenToDevice(surround).Bounds(*surround.clip)), view_);
+    if (scissor->IsEmpty()) return;
+  }
+  if (!Overlap(toDevice.Bounds(drawable.Bounds()), scissor.value_or(view_))) return;
+  items_.push_back(
+      {surround.KeyOf(object, drawable.sorting), &drawable, toDevice, surround.alpha, scissor});
+}
+
+const Affine& SceneRecorder::ScreenToDevice(const Surround& surround) const {
+  return surround.canvasKey && surround.canvasKey->isOverlay ? steadyToDevice_ : shakenToDevice_;
+}
+
+void SceneRecorder::PaintItems() {
+  std::stable_sort(items_.begin(), items_.end(),
+                   [](const Item& a, const Item& b) { return a.key < b.key; });
+  painter_.Begin(frame_.pictures, view_.Size());
+  for (const Item& item : items_) {
+    const Drawable& drawable = *item.drawable;
+    painter_.SetBrush({.toDevice = item.toDevice,
+                       .color = drawable.color.WithAlpha(drawable.color.a * item.alpha),
+                       .blend = drawable.blend,
+                       .masking = drawable.masking,
+                       .scissor = item.scissor,
+                       .look = drawable.look});
+    drawable.Draw(painter_);
+  }
+}
+
+}  // namespace mirt

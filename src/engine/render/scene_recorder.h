@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/batch_painter.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/surround.h"
+
+namespace mirt {
+
+// Finds what shows in the scene, sorts it and has it paint itself into a frame.
+class SceneRecorder {
+ public:
+  // For a view of that many device pixels. The frame holds until the scene changes.
+  const Frame& Record(Vec2 viewSize);
+
+ private:
+  struct Item {
+    DrawKey key;
+    const Drawable* drawable;
+    Affine toDevice;
+    float alpha;
+    std::optional<Box> scissor;
+  };
+
+  void Collect(const SceneObject& object, const Surround& surround);
+  void Consider(const Drawable& drawable, const Surround& surround);
+  const Affine& ScreenToDevice(const Surround& surround) const;
+  void PaintItems();
+
+  Frame frame_;
+  BatchPainter painter_;
+  std::vector<Item> items_;
+  Box view_;
+  Affine steadyToDevice_;
+  Affine shakenToDevice_;
+};
+
+}  // namespace mirt
