@@ -111,6 +111,9 @@ std::string NodeToJson(const JsonNode& node) {
 }
 
 std::string QuoteJson(std::string_view text) {
+  // Saving a tank quotes thousands of field names, none of which needs escaping.
+  const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+  if (std::ranges::all_of(text, isPlain)) return '"' + std::string(text) + '"';
   return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

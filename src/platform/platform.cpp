@@ -80,7 +80,7 @@ struct Platform::Parts {
 
   void StartServices() {
     cloud = MakeCloudStore(context, *saveFile);
-    gameService = MakeGameService(context, preferencesFile->Section("scores"));
+    gameService = MakeGameService(context, preferencesFile->Section("scores." + context.playerName));
     advertising = MakeAdvertising(context);
     consent = MakeConsent(context, preferencesFile->Section("consent"));
     analytics = MakeAnalytics(context);
@@ -113,6 +113,9 @@ Platform::Platform(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) { cu
 Platform::~Platform() {
   if (const std::string error = parts_->WriteFiles(); !error.empty()) {
     LogError("The latest progress could not be saved: {}", error);
+  } else {
+    parts_->saveFile->RenewGoodCopy();
+    parts_->preferencesFile->RenewGoodCopy();
   }
   if (current == this) current = nullptr;
 }

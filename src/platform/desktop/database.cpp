@@ -105,16 +105,26 @@ std::string Database::Commit() {
   if (changes.empty()) return {};
 
   if (!isOnDisk_) {
-    Sections sections;
-    for (const auto& [name, table] : tables_) sections[name] = table->entries;
     std::string error;
-    isOnDisk_ = WriteWholeFile(path_, sections, error);
+    isOnDisk_ = WriteWholeFile(path_, Snapshot(), error);
     if (!isOnDisk_) return error;
   } else if (!file_.Write(changes)) {
     return file_.Error();
   }
   for (const auto& entry : tables_) entry.second->changedKeys.clear();
   return {};
+}
+
+void Database::RenewGoodCopy() const {
+  if (std::string error; isOnDisk_ && !WriteWholeFile(path_ + kGoodCopy, Snapshot(), error)) {
+    LogWarning("The good copy cannot be renewed: {}", error);
+  }
+}
+
+Sections Database::Snapshot() const {
+  Sections sections;
+  for (const auto& [name, table] : tables_) sections[name] = table->entries;
+  return sections;
 }
 
 bool Database::Load(std::string& error) {
@@ -127,10 +137,8 @@ bool Database::Load(std::string& error) {
   const EntryFile::Outcome outcome = file_.Read(sections);
   if (outcome == EntryFile::Outcome::Read) {
     isOnDisk_ = true;
-    if (std::string reason; !WriteWholeFile(path_ + kGoodCopy, sections, reason)) {
-      LogWarning("The good copy cannot be renewed: {}", reason);
-    }
     for (auto& [name, entries] : sections) TableNamed(name).entries = std::move(entries);
+    RenewGoodCopy();
     return true;
   }
   if (outcome == EntryFile::Outcome::Damaged && SetAsideWithJournal(path_, file_.Error())) {

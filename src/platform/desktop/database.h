@@ -23,6 +23,7 @@ class Database {
 
   // Writes what has changed. The error, or empty; after an error the changes are still due.
   std::string Commit();
+  void RenewGoodCopy() const;
 
  private:
   class Table;
@@ -30,6 +31,7 @@ class Database {
   explicit Database(const std::string& path);
 
   Table& TableNamed(std::string_view name);
+  Sections Snapshot() const;
   bool Load(std::string& error);
   void LoadGoodCopy();
 
