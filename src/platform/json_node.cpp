@@ -83,6 +83,36 @@ class TreeBuilder final : public nlohmann::json_sax<Json> {
   std::string name_;
 };
 
+void AppendQuoted(std::string& json, std::string_view text) {
+  // Saving a tank quotes thousands of field names, none of which needs escaping.
+  const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+  if (std::ranges::all_of(text, isPlain)) {
+    json += '"';
+    json += text;
+    json += '"';
+  } else {
+    json += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+}
+
+void AppendNode(std::string& json, const JsonNode& node) {
+  const bool isObject = node.kind == JsonNode::Kind::Object;
+  if (!isObject && node.kind != JsonNode::Kind::Array) {
+    json += node.Scalar() ? ValueToJson(node.scalar) : "null";
+    return;
+  }
+  json += isObject ? '{' : '[';
+  for (const JsonNode& child : node.children) {
+    if (&child != node.children.data()) json += ',';
+    if (isObject) {
+      AppendQuoted(json, child.name);
+      json += ':';
+    }
+    AppendNode(json, child);
+  }
+  json += isObject ? '}' : ']';
+}
+
 }  // namespace
 
 const JsonNode* JsonNode::Find(std::string_view member) const {
@@ -98,23 +128,15 @@ std::optional<JsonNode> ParseJson(std::string_view text, std::string* error) {
 }
 
 std::string NodeToJson(const JsonNode& node) {
-  if (node.kind == JsonNode::Kind::Null) return "null";
-  if (node.kind == JsonNode::Kind::Scalar) return ValueToJson(node.scalar);
-  const bool isObject = node.kind == JsonNode::Kind::Object;
-  std::string json = isObject ? "{" : "[";
-  for (const JsonNode& child : node.children) {
-    if (json.size() > 1) json += ',';
-    if (isObject) json += QuoteJson(child.name) + ':';
-    json += NodeToJson(child);
-  }
-  return json + (isObject ? '}' : ']');
+  std::string json;
+  AppendNode(json, node);
+  return json;
 }
 
 std::string QuoteJson(std::string_view text) {
-  // Saving a tank quotes thousands of field names, none of which needs escaping.
-  const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
-  if (std::ranges::all_of(text, isPlain)) return '"' + std::string(text) + '"';
-  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::string json;
+  AppendQuoted(json, text);
+  return json;
 }
 
 }  // namespace mirt::platform
