@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ T Blank() {
 }
 
 void AddChild(Node& parent, std::string_view name, Node child);
+
+// A timestamp outgrows a node's numbers, and is written as decimal text.
+Node ToNode(std::int64_t value);
+Fit Read(const Node& node, std::int64_t& value);
 
 template <class T>
 Node ToNode(const T& value) {
