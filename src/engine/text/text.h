@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -8,7 +9,17 @@
 
 namespace mirt {
 
-class TextLayout;
+struct TextLayout;
+
+// Which characters of a text show. Those at either edge are on their way in or out.
+struct Reveal {
+  float from = -std::numeric_limits<float>::infinity();
+  float to = std::numeric_limits<float>::infinity();
+  float edge = 1;  // In characters.
+
+  // From 0, hidden, to 1.
+  float PresenceOf(int character) const;
+};
 
 // UTF-8 text in its object's rectangle. Without a rectangle it is as large as it needs to be,
 // aligned on the object's origin.
@@ -28,22 +39,32 @@ class Text : public Drawable {
   std::string PlainText() const;
   int CharacterCount() const;
   // Shows only the first characters, where they stand in the whole text.
-  void SetVisibleCharacters(int count) { visibleCharacters_ = count; }
+  void SetVisibleCharacters(int count);
 
   // The room that the text takes up as it is laid out now.
   Vec2 UsedSize() const;
+  // The style's size, or less when it had to shrink.
+  float UsedFontSize() const;
+  int LineCount() const;
   // Whether it is larger than its rectangle even at the smallest size.
   bool Overflows() const;
+  // Whether it has a character that none of the fonts has.
+  bool HasMissingGlyphs() const;
+  // The upright line before a character, or after the last one, in the object's own pixels.
+  Box Caret(int character = kAllCharacters) const;
 
   void Draw(Painter& painter) const override;
   Box Bounds() const override;
 
+  Reveal reveal;
+
  private:
   const TextLayout& Layout() const;
+  Box Room() const;
+  Vec2 TopLeft() const;
 
   std::string text_;
   TextStyle style_;
-  int visibleCharacters_ = kAllCharacters;
   mutable std::shared_ptr<const TextLayout> layout_;
 };
 
