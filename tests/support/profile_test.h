@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <gmock/gmock.h>
 
 #include "core/persistence/stored_keys.h"
@@ -11,8 +8,7 @@
 #include "core/state/gb.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "platform/options.h"
-#include "platform/platform.h"
+#include "support/test_platform.h"
 
 namespace mirt {
 
@@ -20,9 +16,6 @@ namespace mirt {
 class ProfileTest : public testing::Test {
  protected:
   ProfileTest() {
-    std::string error;
-    platform_ =
-        platform::Platform::Open({.dataDir = mkdtemp(folder_.data()), .isScripted = true}, error);
     SeedRandom(1);
     SimulateCalendar(FromLocalTime({2027, 1, 31, 9}));
     GB = {};
@@ -34,15 +27,9 @@ class ProfileTest : public testing::Test {
     UtilsMirt::SetScoreLevelUp();
   }
 
-  ~ProfileTest() override {
-    platform_.reset();
-    std::filesystem::remove_all(folder_);
-    EXPECT_THAT(TakeLoggedErrors(), testing::IsEmpty());
-  }
+  ~ProfileTest() override { EXPECT_THAT(TakeLoggedErrors(), testing::IsEmpty()); }
 
- private:
-  std::string folder_ = testing::TempDir() + "mirt-XXXXXX";
-  std::unique_ptr<platform::Platform> platform_;
+  TestPlatform device;
 };
 
 }  // namespace mirt

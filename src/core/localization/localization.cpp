@@ -8,6 +8,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/signal.h"
+#include "engine/text/fonts.h"
 
 namespace mirt {
 namespace {
@@ -74,6 +75,7 @@ bool SetLanguage(std::string_view code) {
   if (!language || language == current) return false;
   current = language;
   translations = language == &kEnglish ? Catalog() : LoadCatalog(*language);
+  SetTextLanguage(language->code);
   LanguageChanged().Emit();
   return true;
 }

@@ -1,7 +1,7 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <fstream>
 #include "core/localization/catalog.h"
 #include "core/localization/sea_facts.h"
 #include "core/localization/terms.h"
@@ -33,12 +33,14 @@ msgstr ""
 
 msgid "untranslated"
 msgstr ""
-)", "de.po");
+)",
+                                       "de.po");
   EXPECT_THAT(catalog, ElementsAre(Pair("long key", "Two \"lines\"\nof text ")));
 }
 
 TEST(CatalogTest, RefusesABrokenFile) {
-  for (const char* text : {"msgid \"open", "msgstr \"alone\"", "msgid \"a\" b", "<<<<", "msgid \"\\"}) {
+  for (const char* text :
+       {"msgid \"open", "msgstr \"alone\"", "msgid \"a\" b", "<<<<", "msgid \"\\"}) {
     EXPECT_THROW(ParseCatalog(text, "de.po"), DataError) << text;
   }
 }
@@ -61,17 +63,18 @@ TEST_F(LocalizationTest, TermsThatAreCutOrJoinedEndAsTheirScreensNeed) {
   for (Term term : {aCall_monsters_out, aHide_fish_s_coins, aHide_fish_s_hungry_state}) {
     EXPECT_THAT(term(), EndsWith("(Zen)"));
   }
-  for (Term term : {aNew_game_mode_unlocked, aNew_fish_has_been_added, zWould_you_unlock_new_scene, aWould_you_like_select_more_pets, aGreat__Extra_features_have_been_unlocked, aTo_go_to_the_corresponding_place__please_tap_on_t}) {
+  for (Term term : {aNew_game_mode_unlocked, aNew_fish_has_been_added, zWould_you_unlock_new_scene,
+                    aWould_you_like_select_more_pets, aGreat__Extra_features_have_been_unlocked,
+                    aTo_go_to_the_corresponding_place__please_tap_on_t}) {
     EXPECT_THAT(term(), EndsWith(" "));
   }
 }
 
 TEST_F(LocalizationTest, AnotherLanguageIsAnnouncedOnceAndFallsBackToEnglish) {
-  const std::string folder = platform::Services().GetDataFolder();
-  std::filesystem::create_directories(folder + "/locale");
-  std::ofstream(folder + "/locale/de.po") << "msgid \"Cancel\"\nmsgstr \"Abbrechen\"\n";
+  std::filesystem::create_directories(device.folder.Path("locale"));
+  device.folder.Write("locale/de.po", "msgid \"Cancel\"\nmsgstr \"Abbrechen\"\n");
   const std::string assets = AssetPath(".");
-  SetAssetFolder(folder);
+  SetAssetFolder(device.folder.Path());
   Tracked listener;
   int changes = 0;
   LanguageChanged().Connect(listener, [&] { ++changes; });
