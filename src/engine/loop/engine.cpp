@@ -1,6 +1,7 @@
 #include "engine/loop/engine.h"
 
 #include "engine/animation/tween.h"
+#include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -35,6 +36,7 @@ Engine::~Engine() {
   scenes::Reset();
   routines::Reset();
   tween::Reset();
+  audio::Reset();
 }
 
 void Engine::RunFrame(float realSeconds) {
@@ -53,6 +55,7 @@ void Engine::RunFrame(float realSeconds) {
   scenes::LoadRequested();
   // Nothing is drawn before its start hook has set it up.
   Lifecycle::RunStartHooks();
+  audio::Update();
   frameEnds.Emit();
 }
 
