@@ -79,6 +79,8 @@ class Typesetter {
   void SetWrapping(PangoWrapMode mode) {
     PangoAttrList* list = pango_attr_list_new();
     pango_attr_list_insert(list, pango_attr_insert_hyphens_new(false));
+    // A ligature would be typed, and would wave, as one letter.
+    pango_attr_list_insert(list, pango_attr_font_features_new("liga=0"));
     for (const MarkedText::Span& span : text_.spans) {
       if (span.tag != Tag::Bold) continue;
       Apply(list, pango_attr_letter_spacing_new(RoundToInt(kBoldSpacing * kUnitsPerEm)), span.begin,
