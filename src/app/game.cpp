@@ -1,0 +1,45 @@
+#include "app/game.h"
+
+#include <filesystem>
+
+#include "app/scenes.h"
+#include "core/state/gb.h"
+#include "engine/assets/asset_name.h"
+#include "platform/platform.h"
+
+namespace mirt {
+namespace {
+
+constexpr const char* kAssetFolders[] = {"art", "locale", "music", "rigs", "shaders", "sounds"};
+
+bool HasAssets(std::string& error) {
+  for (const char* folder : kAssetFolders) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(AssetPath(folder), ignored)) continue;
+    error = "The game's files are missing: there is no " + AssetPath(folder);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Game> Game::Open(const Options& options, std::string& error) {
+  if (!HasAssets(error)) return nullptr;
+  auto platform = platform::Platform::Open(options.platform, error);
+  if (!platform) return nullptr;
+  return std::unique_ptr<Game>(new Game(options, std::move(platform)));
+}
+
+Game::Game(const Options& options, std::unique_ptr<platform::Platform> platform)
+    : platform_(std::move(platform)), engine_(options.engine) {
+  GB = {};
+  engine_.frameBegins.Connect(*this, [this] { platform_->Poll(); });
+  engine_.frameEnds.Connect(*this, [this] { platform_->Commit(); });
+  SetScenes(AllScenes());
+  LoadScene(AllScenes().front().name);
+}
+
+Game::~Game() = default;
+
+}  // namespace mirt

@@ -1,0 +1,41 @@
+#include "core/state/gb_fields.h"
+#include "engine/scene/scene.h"
+#include "playtest/source.h"
+
+namespace mirt::playtest {
+namespace {
+
+// Calls `use(field, pathBelowIt)` for the field of `GB` that the path starts with.
+template <class Use>
+void WithField(std::string_view path, Use use) {
+  const std::string_view wanted = path.substr(0, path.find('.'));
+  const std::string_view below = path.substr(std::min(wanted.size() + 1, path.size()));
+  bool isFound = false;
+  ForEachField(GB, [&](std::string_view name, auto& field) {
+    if (name != wanted) return;
+    isFound = true;
+    use(field, below);
+  });
+  if (!isFound) Fail("GB has no field \"{}\"", wanted);
+}
+
+json::Node GetField(std::string_view path) {
+  json::Node value;
+  WithField(path, [&](const auto& field, std::string_view below) { value = Descend(json::ToNode(field), below); });
+  return value;
+}
+
+void SetField(std::string_view path, const json::Node& value) {
+  WithField(path, [&](auto& field, std::string_view below) { Assign(field, below, value); });
+}
+
+json::Node GetBoard(std::string_view path) {
+  const BoardSource* board = Registered<BoardSource>::Find(SceneName());
+  if (!board) Fail("the scene {} has no board", SceneName());
+  return Descend(board->get(), path);
+}
+
+const Registered<Source> kSources[] = {{"GB", {GetField, SetField}}, {"board", {GetBoard}}};
+
+}  // namespace
+}  // namespace mirt::playtest
