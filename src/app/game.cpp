@@ -5,6 +5,7 @@
 #include "app/scenes.h"
 #include "core/state/gb.h"
 #include "engine/assets/asset_name.h"
+#include "engine/text/fonts.h"
 #include "platform/platform.h"
 
 namespace mirt {
@@ -12,20 +13,23 @@ namespace {
 
 constexpr const char* kAssetFolders[] = {"art", "locale", "music", "rigs", "shaders", "sounds"};
 
-bool HasAssets(std::string& error) {
-  for (const char* folder : kAssetFolders) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(AssetPath(folder), ignored)) continue;
-    error = "The game's files are missing: there is no " + AssetPath(folder);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
+std::optional<std::string> Game::FindMissingFiles() {
+  for (const char* folder : kAssetFolders) {
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(AssetPath(folder), ignored)) {
+      return "The game's files are missing: there is no " + AssetPath(folder);
+    }
+  }
+  return FindFontProblem();
+}
+
 std::unique_ptr<Game> Game::Open(const Options& options, std::string& error) {
-  if (!HasAssets(error)) return nullptr;
+  if (const auto problem = FindMissingFiles()) {
+    error = *problem;
+    return nullptr;
+  }
   auto platform = platform::Platform::Open(options.platform, error);
   if (!platform) return nullptr;
   return std::unique_ptr<Game>(new Game(options, std::move(platform)));

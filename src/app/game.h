@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/loop/engine.h"
@@ -21,6 +22,8 @@ class Game : public Tracked {
     platform::Options platform;
   };
 
+  // Says which assets or fonts are not installed.
+  static std::optional<std::string> FindMissingFiles();
   // Null when the game cannot run; `error` then says why, in one line for the player.
   static std::unique_ptr<Game> Open(const Options& options, std::string& error);
   ~Game();

@@ -40,6 +40,7 @@ void Prepare(Context& context, const Options& options) {
   context.playerName =
       context.settings.playerName.empty() ? LoginName() : context.settings.playerName;
   context.isScripted = options.isScripted;
+  context.outside = options.outside;
   context.shell = options.isScripted ? MakeSilentShell() : MakeDesktopShell();
 }
 

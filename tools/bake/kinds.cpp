@@ -2,6 +2,7 @@
 
 #include "bake/art/atlas.h"
 #include "bake/audio.h"
+#include "engine/assets/clip_set.h"
 #include "engine/assets/data_file.h"
 
 namespace mirt::bake {
@@ -26,6 +27,8 @@ void MakeOgg(const Job& job, const Path& output) {
 
 void CheckDataFile(const Path& source) { DataNode::Load(source); }
 
+void CheckClips(const Path& source) { ClipSet::Read(DataNode::Load(source)); }
+
 // clang-format off
 constexpr Kind kKinds[] = {
     // folder   extension  literal    unit          version, bake, check
@@ -33,7 +36,7 @@ constexpr Kind kKinds[] = {
     {"rigs",    ".rig",    "_rig",    Unit::Folder, 1, BakeRigs},
     {"sounds",  ".sound",  "_sound",  Unit::File,   1, MakeWav},
     {"music",   ".abc",    "_sound",  Unit::File,   1, MakeOgg},
-    {"clips",   ".clips",  "_clips",  Unit::File,   1, Copy, CheckDataFile},
+    {"clips",   ".clips",  "_clips",  Unit::File,   2, Copy, CheckClips},
     {"effects", ".effect", "_effect", Unit::File,   1, Copy, CheckDataFile},
     {"levels",  "",        "",        Unit::File,   1, Copy, CheckDataFile},
     {"locale",  ".po",     "",        Unit::File,   1, Copy},

@@ -2,11 +2,10 @@
 
 #include "engine/base/log.h"
 #include "platform/platform.h"
-#include "playtest/darkroom.h"
 
 namespace mirt::playtest {
 
-Session::Session(const Options& options) : options_(options), darkroom_(std::make_unique<Darkroom>()) {
+Session::Session(const Options& options) : options_(options) {
   options_.game.platform.isScripted = true;
   Launch();
 }
@@ -61,8 +60,6 @@ bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 int Session::FramesIn(float seconds) const { return RoundToInt(seconds * static_cast<float>(options_.framesPerSecond)); }
-
-void Session::Photograph(const std::string& path) { darkroom_->Photograph(path); }
 
 std::vector<std::string>& Session::Errors() {
   for (std::string& error : TakeLoggedErrors()) errors_.push_back(std::move(error));

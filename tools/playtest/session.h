@@ -12,8 +12,6 @@
 
 namespace mirt::playtest {
 
-class Darkroom;
-
 // One launch of the game on a simulated clock, with no window.
 class Session {
  public:
@@ -36,9 +34,6 @@ class Session {
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds);
   int FramesIn(float seconds) const;
 
-  // Draws the screen into a PNG file.
-  void Photograph(const std::string& path);
-
   // Closes the game as a player would and launches it again, within this process.
   void Relaunch();
   Engine& GetEngine() { return game_->GetEngine(); }
@@ -50,7 +45,6 @@ class Session {
   void Launch();
 
   Options options_;
-  std::unique_ptr<Darkroom> darkroom_;
   std::unique_ptr<Game> game_;
   std::vector<std::string> errors_;
 };

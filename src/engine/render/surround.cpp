@@ -9,22 +9,23 @@ namespace {
 
 using Visitor = std::function<void(SceneObject&, const Surround&)>;
 
-Surround Modified(Surround surround, const SceneObject& object) {
+void Walk(SceneObject& object, const Surround& inherited, const Visitor& visit) {
+  if (!object.IsActive()) return;
+  const Surround surround = inherited.Inside(object);
+  visit(object, surround);
+  for (int i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), surround, visit);
+}
+
+}  // namespace
+
+Surround Surround::Inside(const SceneObject& object) const {
+  Surround surround = *this;
   for (const auto& component : object.Components()) {
     const auto* modifier = dynamic_cast<const Modifier*>(component.get());
     if (modifier && modifier->IsEnabled()) modifier->Modify(surround);
   }
   return surround;
 }
-
-void Walk(SceneObject& object, const Surround& inherited, const Visitor& visit) {
-  if (!object.IsActive()) return;
-  const Surround surround = Modified(inherited, object);
-  visit(object, surround);
-  for (int i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), surround, visit);
-}
-
-}  // namespace
 
 DrawKey Surround::KeyOf(const SceneObject& object, Sorting sorting) const {
   return canvasKey ? *canvasKey : DrawKey{.sorting = sorting, .depth = object.Depth()};
@@ -46,8 +47,7 @@ void WalkActive(const Visitor& visit) {
 
 Surround SurroundOf(const SceneObject& object) {
   const SceneObject* parent = object.Parent();
-  return Modified(parent ? SurroundOf(*parent) : Surround{.worldToScreen = WorldToScreen()},
-                  object);
+  return (parent ? SurroundOf(*parent) : Surround{.worldToScreen = WorldToScreen()}).Inside(object);
 }
 
 }  // namespace mirt

@@ -28,6 +28,8 @@ struct Surround {
   bool isInteractable = true;
   bool takesPointer = true;
 
+  // With the modifiers of a child applied.
+  Surround Inside(const SceneObject& object) const;
   DrawKey KeyOf(const SceneObject& object, Sorting sorting) const;
   // The length of a canvas pixel in the space that the object's children are placed in.
   float PixelSize() const;

@@ -1,5 +1,5 @@
 #include "engine/scene/scene.h"
-#include "playtest/session.h"
+#include "engine/window/capture.h"
 #include "playtest/sight.h"
 #include "playtest/source.h"
 
@@ -23,7 +23,12 @@ void LookAround(Session&, Arguments&, Answer& answer) {
   answer.Add("scene", SceneName()).Add("objects", std::move(objects));
 }
 
-void Shot(Session& session, Arguments& arguments, Answer&) { session.Photograph(arguments.Rest()); }
+void Shot(Session&, Arguments& arguments, Answer&) {
+  const std::string path = arguments.Rest();
+  const auto picture = CaptureScreen();
+  if (!picture) Fail("there is no OpenGL to draw with");
+  if (!WritePng(path, *picture)) Fail("cannot write {}", path);
+}
 
 // The texts on an object and below it, parted by blanks.
 json::Node TextOf(std::string_view name) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/data_file.h"
+#include "engine/base/log.h"
+#include "playtest/session.h"
+
+namespace mirt {
+
+// The whole game on a fresh profile, for tests that mix playtest's commands with C++: tables of
+// cases, or a look inside a component. A logged error fails the test.
+class PlayTest : public testing::Test {
+ protected:
+  PlayTest() {
+    std::string folder = testing::TempDir() + "play-test-XXXXXX";
+    options.game.platform.dataDir = mkdtemp(folder.data());
+  }
+
+  ~PlayTest() override {
+    EXPECT_THAT(session_ ? session_->Errors() : TakeLoggedErrors(), testing::IsEmpty());
+    session_.reset();
+    std::filesystem::remove_all(options.game.platform.dataDir);
+  }
+
+  // Launched at its first use, so a test may change `options` before.
+  playtest::Session& GetSession() { return session_ ? *session_ : session_.emplace(options); }
+
+  // Runs commands, one a line, and returns the last answer. One that fails fails the test.
+  json::Node Play(std::string_view script) {
+    json::Node answer;
+    for (const std::string_view line : Split(script, "\n")) {
+      if (playtest::Arguments(line).IsEmpty()) continue;
+      answer = GetSession().Run(line);
+      if (answer.Find("error")) ADD_FAILURE() << platform::NodeToJson(answer);
+    }
+    return answer;
+  }
+
+  playtest::Session::Options options;
+
+ private:
+  std::optional<playtest::Session> session_;
+};
+
+}  // namespace mirt
