@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/screen_size.h"
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/time/clock.h"
@@ -24,7 +25,8 @@ class Pacer {
  public:
   // Returns the seconds since the last frame began.
   float WaitForFrame() {
-    const auto period = std::chrono::round<SteadyClock::duration>(Duration(1.0f / static_cast<float>(FrameRateCap())));
+    const auto period = std::chrono::round<SteadyClock::duration>(
+        Duration(1.0f / static_cast<float>(FrameRateCap())));
     // A late frame is not made up for.
     due_ = std::max(due_ + period, SteadyClock::now());
     std::this_thread::sleep_until(due_);
@@ -38,9 +40,11 @@ class Pacer {
 };
 
 void Play(Engine& engine, Window& window, Renderer& renderer) {
+  audio::OpenDefaultDevice();
   for (Pacer pacer; !IsQuitRequested();) {
     const float seconds = pacer.WaitForFrame();
     window.PollEvents(engine);
+    audio::SetWindowHidden(window.IsHidden());
     // The game stands still while nobody can see it.
     if (window.IsHidden()) {
       std::this_thread::sleep_for(kHiddenNap);
@@ -61,16 +65,20 @@ bool RunInWindow(RunOptions options) {
       LogError("{}", *problem);
       return false;
     }
-    Window window({.title = "MIRT BRASK",
-                   .icon = "title/Icon"_sprite,
-                   .size = options.size.value_or(kDefaultSize),
-                   .mode = options.isFullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed});
+    Window window(
+        {.title = "MIRT BRASK",
+         .icon = "title/Icon"_sprite,
+         .size = options.size.value_or(kDefaultSize),
+         .mode = options.isFullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed});
     Renderer renderer;
     options.game.engine.screenSize = options.size.value_or(ScreenWithin(window.Size()));
 
     std::string error;
     const auto game = Game::Open(options.game, error);
-    if (game) Play(game->GetEngine(), window, renderer); else LogError("{}", error);
+    if (game)
+      Play(game->GetEngine(), window, renderer);
+    else
+      LogError("{}", error);
     return game != nullptr;
   } catch (const GraphicsError& error) {
     LogError("{}", error.what());

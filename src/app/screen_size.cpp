@@ -21,7 +21,8 @@ std::optional<Vec2> ParseScreenSize(const std::string& text) {
 }
 
 Vec2 ScreenWithin(Vec2 room) {
-  return {std::fmin(room.x, std::round(room.y * kWidest)), std::fmin(room.y, std::round(room.x / kSquarest))};
+  return {std::fmin(room.x, std::round(room.y * kWidest)),
+          std::fmin(room.y, std::round(room.x / kSquarest))};
 }
 
 }  // namespace mirt

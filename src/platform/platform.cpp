@@ -81,7 +81,8 @@ struct Platform::Parts {
 
   void StartServices() {
     cloud = MakeCloudStore(context, *saveFile);
-    gameService = MakeGameService(context, preferencesFile->Section("scores." + context.playerName));
+    gameService =
+        MakeGameService(context, preferencesFile->Section("scores." + context.playerName));
     advertising = MakeAdvertising(context);
     consent = MakeConsent(context, preferencesFile->Section("consent"));
     analytics = MakeAnalytics(context);

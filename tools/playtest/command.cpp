@@ -14,17 +14,21 @@ T ToNumber(std::string_view word) {
   const std::string_view digits = word.starts_with('+') ? word.substr(1) : word;
   T value{};
   const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value);
-  if (error != std::errc() || end != digits.end() || !std::isfinite(value)) Fail("\"{}\" is not a number", word);
+  if (error != std::errc() || end != digits.end() || !std::isfinite(value))
+    Fail("\"{}\" is not a number", word);
   return value;
 }
 
 }  // namespace
 
-Arguments::Arguments(std::string_view line) : rest_(line.substr(0, line.find_last_not_of(kBlanks) + 1)) {
+Arguments::Arguments(std::string_view line)
+    : rest_(line.substr(0, line.find_last_not_of(kBlanks) + 1)) {
   SkipBlanks();
 }
 
-void Arguments::SkipBlanks() { rest_.remove_prefix(std::min(rest_.find_first_not_of(kBlanks), rest_.size())); }
+void Arguments::SkipBlanks() {
+  rest_.remove_prefix(std::min(rest_.find_first_not_of(kBlanks), rest_.size()));
+}
 
 std::string Arguments::Word() {
   if (IsEmpty()) Fail("an argument is missing");

@@ -40,9 +40,11 @@ void Hand::Drag(Vec2 from, Vec2 to, float seconds) {
 void Hand::Drag(std::span<const Vec2> path, float seconds) {
   Down(path.front());
   for (std::size_t i = 1; i < path.size(); ++i) {
-    const int frames = std::max(1, session_.FramesIn(seconds / static_cast<float>(path.size() - 1)));
+    const int frames =
+        std::max(1, session_.FramesIn(seconds / static_cast<float>(path.size() - 1)));
     for (int frame = 1; frame <= frames; ++frame) {
-      input::PointerMove(Lerp(path[i - 1], path[i], static_cast<float>(frame) / static_cast<float>(frames)));
+      input::PointerMove(
+          Lerp(path[i - 1], path[i], static_cast<float>(frame) / static_cast<float>(frames)));
       session_.Step();
     }
   }

@@ -26,14 +26,16 @@ struct Handover {
   std::string temporaryFolder;
 
   std::string ToText() const {
-    return fmt::format("{:d} {} {:d} {} {}", hasFailed, clock, outside.isNetworkOn, static_cast<int>(outside.ads), temporaryFolder);
+    return fmt::format("{:d} {} {:d} {} {}", hasFailed, clock, outside.isNetworkOn,
+                       static_cast<int>(outside.ads), temporaryFolder);
   }
 
   static Handover FromText(const char* text) {
     Handover handover;
     int ads = 0;
     std::istringstream stream(text);
-    stream >> handover.hasFailed >> handover.clock >> handover.outside.isNetworkOn >> ads >> std::ws;
+    stream >> handover.hasFailed >> handover.clock >> handover.outside.isNetworkOn >> ads >>
+        std::ws;
     std::getline(stream, handover.temporaryFolder);
     handover.outside.ads = static_cast<platform::AdScript>(ads);
     return handover;
@@ -42,25 +44,34 @@ struct Handover {
 
 Timestamp ParseClock(const std::string& text) {
   LocalTime time;
-  if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &time.year, &time.month, &time.day, &time.hour, &time.minute, &time.second) < 5) {
+  if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &time.year, &time.month, &time.day, &time.hour,
+                  &time.minute, &time.second) < 5) {
     throw CLI::ValidationError("--clock", "expected a time like 2027-01-31T09:00");
   }
   return FromLocalTime(time);
 }
 
 void Declare(CLI::App& app, Session::Options& options, std::string& script) {
-  app.add_option("--data-dir", options.game.platform.dataDir, "Holds every file (default: a temporary folder)");
+  app.add_option("--data-dir", options.game.platform.dataDir,
+                 "Holds every file (default: a temporary folder)");
   app.add_option("--cloud-dir", options.game.platform.cloudDir, "The cloud folder");
   app.add_option("--settings", options.game.platform.settingsFile, "A settings.json");
   app.add_option("--seed", options.game.engine.seed, "Of the random streams");
-  app.add_option("--fps", options.framesPerSecond, "Frames for each second")->check(CLI::Range(10, 1000));
-  app.add_option_function<std::string>("--size", [&](const std::string& text) {
-    const auto size = ParseScreenSize(text);
-    if (!size) throw CLI::ValidationError("--size", kScreenSizeRule);
-    options.game.engine.screenSize = *size;
-  }, "The screen, as WxH");
-  app.add_option_function<std::string>("--clock", [&](const std::string& text) { options.clock = ParseClock(text); }, "The local time at launch");
-  app.add_option("script", script, "The commands (default: standard input)")->check(CLI::ExistingFile);
+  app.add_option("--fps", options.framesPerSecond, "Frames for each second")
+      ->check(CLI::Range(10, 1000));
+  app.add_option_function<std::string>(
+      "--size",
+      [&](const std::string& text) {
+        const auto size = ParseScreenSize(text);
+        if (!size) throw CLI::ValidationError("--size", kScreenSizeRule);
+        options.game.engine.screenSize = *size;
+      },
+      "The screen, as WxH");
+  app.add_option_function<std::string>(
+      "--clock", [&](const std::string& text) { options.clock = ParseClock(text); },
+      "The local time at launch");
+  app.add_option("script", script, "The commands (default: standard input)")
+      ->check(CLI::ExistingFile);
 }
 
 // Unbuffered, so that the process after a restart goes on from exactly here.
@@ -106,7 +117,8 @@ class Run {
     while (const auto line = ReadLine()) Obey(*line);
     Close();
     std::error_code ignored;
-    if (!handover_.temporaryFolder.empty()) std::filesystem::remove_all(handover_.temporaryFolder, ignored);
+    if (!handover_.temporaryFolder.empty())
+      std::filesystem::remove_all(handover_.temporaryFolder, ignored);
     return !handover_.hasFailed;
   }
 
@@ -157,7 +169,8 @@ int Main(int argc, char** argv) {
 
   try {
     const bool opensScript = !script.empty() && !std::getenv(kHandoverVariable);
-    if (opensScript && dup2(open(script.c_str(), O_RDONLY | O_CLOEXEC), STDIN_FILENO) < 0) Fail("cannot read {}", script);
+    if (opensScript && dup2(open(script.c_str(), O_RDONLY | O_CLOEXEC), STDIN_FILENO) < 0)
+      Fail("cannot read {}", script);
     return Run(options, argv).Play() ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const Failure& failure) {
     LogError("{}", failure.what());

@@ -40,13 +40,18 @@ json::Node Session::Run(std::string_view line) {
     (*command)(*this, arguments, answer);
     if (!arguments.IsEmpty()) Fail("\"{}\" is more than {} takes", arguments.Rest(), name);
   } catch (const Failure& failure) {
-    return Answer().Add("ok", false).Add("error", std::string(failure.what())).Add("command", line).Node();
+    return Answer()
+        .Add("ok", false)
+        .Add("error", std::string(failure.what()))
+        .Add("command", line)
+        .Node();
   }
   return answer.Node();
 }
 
 void Session::Step(int frames) {
-  for (int i = 0; i < frames; ++i) GetEngine().RunFrame(1.0f / static_cast<float>(options_.framesPerSecond));
+  for (int i = 0; i < frames; ++i)
+    GetEngine().RunFrame(1.0f / static_cast<float>(options_.framesPerSecond));
 }
 
 void Session::Wait(float seconds) { Step(FramesIn(seconds)); }
@@ -59,7 +64,9 @@ bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
   return true;
 }
 
-int Session::FramesIn(float seconds) const { return RoundToInt(seconds * static_cast<float>(options_.framesPerSecond)); }
+int Session::FramesIn(float seconds) const {
+  return RoundToInt(seconds * static_cast<float>(options_.framesPerSecond));
+}
 
 std::vector<std::string>& Session::Errors() {
   for (std::string& error : TakeLoggedErrors()) errors_.push_back(std::move(error));

@@ -13,7 +13,8 @@ namespace {
 
 constexpr float kFaintest = 0.01f;
 // The middle first, then around it, for an object that is partly covered.
-constexpr Vec2 kPressFractions[] = {{0.5f, 0.5f}, {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.25f}, {0.5f, 0.75f}};
+constexpr Vec2 kPressFractions[] = {
+    {0.5f, 0.5f}, {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.25f}, {0.5f, 0.75f}};
 
 bool Matches(const SceneObject& object, std::string_view name) {
   const SceneObject* candidate = &object;
@@ -41,7 +42,8 @@ std::optional<Box> OnScreen(const SceneObject& object, const Surround& surround,
 }
 
 // Adds the object and those below it, and returns what they cover.
-std::optional<Box> Collect(SceneObject& object, const Surround& inherited, std::vector<Sighting>& sightings) {
+std::optional<Box> Collect(SceneObject& object, const Surround& inherited,
+                           std::vector<Sighting>& sightings) {
   if (!object.IsActive() || object.IsDoomed()) return std::nullopt;
   const Surround surround = inherited.Inside(object);
   Sighting sighting{.object = &object, .isReceiver = !ReceiversOn(object).empty()};
@@ -49,14 +51,16 @@ std::optional<Box> Collect(SceneObject& object, const Surround& inherited, std::
   std::optional<Box> covered;
   for (const auto& component : object.Components()) {
     const auto* drawable = dynamic_cast<const Drawable*>(component.get());
-    if (!drawable || !drawable->IsRunning() || drawable->color.a * surround.alpha < kFaintest) continue;
+    if (!drawable || !drawable->IsRunning() || drawable->color.a * surround.alpha < kFaintest)
+      continue;
     Include(covered, OnScreen(object, surround, drawable->Bounds()));
     if (const auto* text = dynamic_cast<const Text*>(drawable)) sighting.text = text->PlainText();
   }
 
   const std::size_t index = sightings.size();
   sightings.push_back(std::move(sighting));
-  for (int i = 0; i < object.ChildCount(); ++i) Include(covered, Collect(object.Child(i), surround, sightings));
+  for (int i = 0; i < object.ChildCount(); ++i)
+    Include(covered, Collect(object.Child(i), surround, sightings));
 
   const Rect* rect = object.FindRect();
   const auto own = rect ? OnScreen(object, surround, rect->LocalBox()) : std::nullopt;
@@ -93,8 +97,11 @@ bool Shows(std::string_view name) { return !LookFor(name).empty(); }
 
 Sighting FindOne(std::string_view name) {
   std::vector<Sighting> found = LookFor(name);
-  const auto isOtherPath = [name](const Sighting& sighting) { return sighting.object->Path() != name; };
-  if (name.find('/') != name.npos && !std::ranges::all_of(found, isOtherPath)) std::erase_if(found, isOtherPath);
+  const auto isOtherPath = [name](const Sighting& sighting) {
+    return sighting.object->Path() != name;
+  };
+  if (name.find('/') != name.npos && !std::ranges::all_of(found, isOtherPath))
+    std::erase_if(found, isOtherPath);
   if (found.empty()) Fail("no \"{}\" shows", name);
   if (found.size() > 1) {
     Fail("\"{}\" is ambiguous: {} and {}", name, found[0].object->Path(), found[1].object->Path());
@@ -105,11 +112,12 @@ Sighting FindOne(std::string_view name) {
 std::optional<Vec2> PressPoint(const Sighting& sighting) {
   const SceneObject* receiver = sighting.object;
   while (receiver && ReceiversOn(*receiver).empty()) receiver = receiver->Parent();
-  for (const Vec2 fraction : kPressFractions) {
+  for (const Vec2& fraction : kPressFractions) {
     const Vec2 pixel = sighting.box.At(fraction);
     const std::vector<PointerHit> hits = HitTest(pixel);
     if (hits.empty() || !hits.front().isInteractable) continue;
-    if (hits.front().object == receiver || hits.front().object->IsWithin(*sighting.object)) return pixel;
+    if (hits.front().object == receiver || hits.front().object->IsWithin(*sighting.object))
+      return pixel;
   }
   return std::nullopt;
 }

@@ -27,7 +27,8 @@ Node Descend(const Node& node, std::string_view path) {
   if (path.empty()) return node;
   const Node* part = &node;
   for (const std::string_view step : Split(path, ".")) {
-    if (step == "count" && part->kind == Node::Kind::Array) return json::ToNode(static_cast<int>(part->children.size()));
+    if (step == "count" && part->kind == Node::Kind::Array)
+      return json::ToNode(static_cast<int>(part->children.size()));
     part = &part->children[IndexOf(*part, step)];
   }
   return *part;
@@ -36,7 +37,8 @@ Node Descend(const Node& node, std::string_view path) {
 void Replace(Node& node, std::string_view path, const Node& value) {
   Node* part = &node;
   if (!path.empty()) {
-    for (const std::string_view step : Split(path, ".")) part = &part->children[IndexOf(*part, step)];
+    for (const std::string_view step : Split(path, "."))
+      part = &part->children[IndexOf(*part, step)];
   }
   *part = {value.kind, value.scalar, value.children, part->name};
 }

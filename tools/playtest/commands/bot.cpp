@@ -31,12 +31,15 @@ void Play(Session& session, Arguments& arguments, Answer& answer) {
     if (TimeScale() > 0) lastMoving = RealTime();
     if (RealTime() - lastMoving > kLongestStandstill) Fail("the game stays paused");
   }
-  answer.Add("won", standing.isWon).Add("score", standing.score).Add("seconds", static_cast<float>(GameTime() - start));
+  answer.Add("won", standing.isWon)
+      .Add("score", standing.score)
+      .Add("seconds", static_cast<float>(GameTime() - start));
   lastResult = answer.Node();
 }
 
 const Registered<Command> kCommand("bot", Play);
-const Registered<Source> kSource("bot", {[](std::string_view path) { return Descend(lastResult, path); }});
+const Registered<Source> kSource("bot",
+                                 {[](std::string_view path) { return Descend(lastResult, path); }});
 
 }  // namespace
 }  // namespace mirt::playtest

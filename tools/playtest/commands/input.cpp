@@ -20,7 +20,9 @@ void PressNamed(Session& session, const std::string& name) {
   Hand(session).Tap(*pixel);
 }
 
-void Press(Session& session, Arguments& arguments, Answer&) { PressNamed(session, arguments.Word()); }
+void Press(Session& session, Arguments& arguments, Answer&) {
+  PressNamed(session, arguments.Word());
+}
 
 void WaitPress(Session& session, Arguments& arguments, Answer&) {
   const std::string name = arguments.Word();
@@ -39,7 +41,9 @@ void WaitPress(Session& session, Arguments& arguments, Answer&) {
   PressNamed(session, name);
 }
 
-void Tap(Session& session, Arguments& arguments, Answer&) { Hand(session).Tap(ReadPixel(arguments)); }
+void Tap(Session& session, Arguments& arguments, Answer&) {
+  Hand(session).Tap(ReadPixel(arguments));
+}
 
 void Drag(Session& session, Arguments& arguments, Answer&) {
   const Vec2 from = ReadPixel(arguments);
@@ -65,8 +69,10 @@ void Type(Session& session, Arguments& arguments, Answer&) {
   session.Step();
 }
 
-const Registered<Command> kCommands[] = {{"press", Press}, {"wait-press", WaitPress}, {"tap", Tap}, {"drag", Drag},
-  {"wheel", Wheel}, {"key", Key}, {"hold", Hold}, {"type", Type}};
+const Registered<Command> kCommands[] = {{"press", Press}, {"wait-press", WaitPress},
+                                         {"tap", Tap},     {"drag", Drag},
+                                         {"wheel", Wheel}, {"key", Key},
+                                         {"hold", Hold},   {"type", Type}};
 
 }  // namespace
 }  // namespace mirt::playtest

@@ -11,7 +11,8 @@ json::Node Describe(const Sighting& sighting) {
   const Vec2 size = sighting.box.Size();
   return Answer()
       .Add("path", sighting.object->Path())
-      .Add("rect", std::vector{RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(size.x), RoundToInt(size.y)})
+      .Add("rect", std::vector{RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(size.x),
+                               RoundToInt(size.y)})
       .Add("text", sighting.text)
       .Add("pressable", sighting.isReceiver && PressPoint(sighting))
       .Node();
@@ -47,7 +48,8 @@ const Registered<Source> kSources[] = {
     {"scene", {[](std::string_view) { return json::ToNode(std::string(SceneName())); }}},
     {"text", {TextOf}},
     {"shows", {[](std::string_view name) { return json::ToNode(Shows(name)); }}},
-    {"pressable", {[](std::string_view name) { return json::ToNode(PressPoint(name).has_value()); }}},
+    {"pressable",
+     {[](std::string_view name) { return json::ToNode(PressPoint(name).has_value()); }}},
 };
 
 }  // namespace

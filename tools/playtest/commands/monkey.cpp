@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "engine/render/screen.h"
+#include "engine/time/clock.h"
 #include "playtest/hand.h"
 #include "playtest/session.h"
 #include "playtest/sight.h"

@@ -6,9 +6,11 @@ namespace {
 
 using platform::AdScript;
 
-constexpr std::pair<std::string_view, AdScript> kAdScripts[] = {
-    {"reward", AdScript::Reward}, {"close", AdScript::Close}, {"fail", AdScript::Fail},
-    {"none", AdScript::None}, {"card", AdScript::ShowCard}};
+constexpr std::pair<std::string_view, AdScript> kAdScripts[] = {{"reward", AdScript::Reward},
+                                                                {"close", AdScript::Close},
+                                                                {"fail", AdScript::Fail},
+                                                                {"none", AdScript::None},
+                                                                {"card", AdScript::ShowCard}};
 
 void Background(Session& session, Arguments&, Answer&) {
   session.GetEngine().EnterBackground();
@@ -38,7 +40,8 @@ void Ads(Session&, Arguments& arguments, Answer&) {
   Fail("advertisements cannot go \"{}\"", wanted);
 }
 
-const Registered<Command> kCommands[] = {{"background", Background}, {"clock", MoveClock}, {"network", Network}, {"ads", Ads}};
+const Registered<Command> kCommands[] = {
+    {"background", Background}, {"clock", MoveClock}, {"network", Network}, {"ads", Ads}};
 
 }  // namespace
 }  // namespace mirt::playtest

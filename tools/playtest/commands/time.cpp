@@ -22,10 +22,12 @@ void Until(Session& session, Arguments& arguments, Answer&) {
 void UntilGone(Session& session, Arguments& arguments, Answer&) {
   const std::string name = arguments.Word();
   const float seconds = arguments.NumberOr(kPatience);
-  if (!session.WaitUntil([&] { return !Shows(name); }, seconds)) Fail("\"{}\" still shows after {} s", name, seconds);
+  if (!session.WaitUntil([&] { return !Shows(name); }, seconds))
+    Fail("\"{}\" still shows after {} s", name, seconds);
 }
 
-const Registered<Command> kCommands[] = {{"wait", Wait}, {"step", Step}, {"until", Until}, {"until-gone", UntilGone}};
+const Registered<Command> kCommands[] = {
+    {"wait", Wait}, {"step", Step}, {"until", Until}, {"until-gone", UntilGone}};
 
 }  // namespace
 }  // namespace mirt::playtest

@@ -38,7 +38,9 @@ bool Equals(const Node& found, const Node& wanted, bool isPartial) {
   if (NumberIn(found) && NumberIn(wanted)) return *NumberIn(found) == *NumberIn(wanted);
   if (found.kind != wanted.kind || found.scalar != wanted.scalar) return false;
   if (found.kind != Node::Kind::Object) {
-    return std::ranges::equal(found.children, wanted.children, [=](const Node& a, const Node& b) { return Equals(a, b, isPartial); });
+    return std::ranges::equal(found.children, wanted.children, [=](const Node& a, const Node& b) {
+      return Equals(a, b, isPartial);
+    });
   }
   return (isPartial || found.children.size() == wanted.children.size()) &&
          std::ranges::all_of(wanted.children, [&](const Node& member) {
@@ -51,7 +53,8 @@ bool Has(const Node& found, const Node& wanted) {
   const auto piece = platform::As<std::string>(wanted.Scalar());
   if (text && piece) return text->find(*piece) != text->npos;
   if (found.kind == Node::Kind::Object) return Equals(found, wanted, true);
-  return std::ranges::any_of(found.children, [&](const Node& element) { return Equals(element, wanted, true); });
+  return std::ranges::any_of(found.children,
+                             [&](const Node& element) { return Equals(element, wanted, true); });
 }
 
 struct Expectation {
@@ -60,7 +63,8 @@ struct Expectation {
   Node wanted;
 
   explicit Expectation(Arguments& arguments) : name(arguments.Word()) {
-    if (std::ranges::count(kRelations, Arguments(arguments).Word()) > 0) relation = arguments.Word();
+    if (std::ranges::count(kRelations, Arguments(arguments).Word()) > 0)
+      relation = arguments.Word();
     wanted = arguments.Json();
   }
 
@@ -80,7 +84,9 @@ struct Expectation {
   }
 };
 
-void Get(Session&, Arguments& arguments, Answer& answer) { answer.Add("value", Read(arguments.Word())); }
+void Get(Session&, Arguments& arguments, Answer& answer) {
+  answer.Add("value", Read(arguments.Word()));
+}
 
 void Set(Session&, Arguments& arguments, Answer& answer) {
   const std::string name = arguments.Word();
@@ -90,7 +96,9 @@ void Set(Session&, Arguments& arguments, Answer& answer) {
   answer.Add("value", source.get(rest));
 }
 
-void Expect(Session&, Arguments& arguments, Answer& answer) { Expectation(arguments).Check(answer); }
+void Expect(Session&, Arguments& arguments, Answer& answer) {
+  Expectation(arguments).Check(answer);
+}
 
 void ExpectWithin(Session& session, Arguments& arguments, Answer& answer) {
   const float seconds = arguments.Number();
@@ -109,10 +117,15 @@ void ExpectWithin(Session& session, Arguments& arguments, Answer& answer) {
 void ExpectError(Session& session, Arguments& arguments, Answer&) {
   const std::string text = arguments.Rest();
   const auto isExpected = [&](const std::string& error) { return error.find(text) != error.npos; };
-  if (std::erase_if(session.Errors(), isExpected) == 0) Fail("no error with \"{}\" was logged", text);
+  if (std::erase_if(session.Errors(), isExpected) == 0)
+    Fail("no error with \"{}\" was logged", text);
 }
 
-const Registered<Command> kCommands[] = {{"get", Get}, {"set", Set}, {"expect", Expect}, {"expect-within", ExpectWithin}, {"expect-error", ExpectError}};
+const Registered<Command> kCommands[] = {{"get", Get},
+                                         {"set", Set},
+                                         {"expect", Expect},
+                                         {"expect-within", ExpectWithin},
+                                         {"expect-error", ExpectError}};
 
 }  // namespace
 }  // namespace mirt::playtest

@@ -14,7 +14,8 @@ json::Node Parse(const std::string& text) { return platform::ParseJson(text).val
 json::Node Get(const platform::Store& store, std::string_view path) {
   for (std::size_t end = path.size(); end != path.npos && end > 0; end = path.rfind('.', end - 1)) {
     if (const platform::Value* value = store.Find(path.substr(0, end))) {
-      return Descend(Parse(platform::ValueToJson(*value)), path.substr(std::min(end + 1, path.size())));
+      return Descend(Parse(platform::ValueToJson(*value)),
+                     path.substr(std::min(end + 1, path.size())));
     }
   }
   return {};
@@ -32,7 +33,9 @@ constexpr Source kStore{
     [](std::string_view path) { return Get((Services().*store)(), path); },
     [](std::string_view key, const json::Node& value) { Set((Services().*store)(), key, value); }};
 
-json::Node GetRequests(std::string_view path) { return Descend(Parse(Services().GetRequests().ToJson()), path); }
+json::Node GetRequests(std::string_view path) {
+  return Descend(Parse(Services().GetRequests().ToJson()), path);
+}
 
 const Registered<Source> kSources[] = {
     {"save", kStore<&platform::Platform::GetSaveStore>},

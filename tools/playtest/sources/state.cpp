@@ -21,7 +21,9 @@ void WithField(std::string_view path, Use use) {
 
 json::Node GetField(std::string_view path) {
   json::Node value;
-  WithField(path, [&](const auto& field, std::string_view below) { value = Descend(json::ToNode(field), below); });
+  WithField(path, [&](const auto& field, std::string_view below) {
+    value = Descend(json::ToNode(field), below);
+  });
   return value;
 }
 
