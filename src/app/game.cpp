@@ -11,16 +11,15 @@
 namespace mirt {
 namespace {
 
-constexpr const char* kAssetFolders[] = {"art", "locale", "music", "rigs", "shaders", "sounds"};
+// The baker leaves it in the folder that it has filled.
+constexpr const char* kBakedMarker = ".baked";
 
 }  // namespace
 
 std::optional<std::string> Game::FindMissingFiles() {
-  for (const char* folder : kAssetFolders) {
-    std::error_code ignored;
-    if (!std::filesystem::is_directory(AssetPath(folder), ignored)) {
-      return "The game's files are missing: there is no " + AssetPath(folder);
-    }
+  std::error_code ignored;
+  if (!std::filesystem::exists(AssetPath(kBakedMarker), ignored)) {
+    return "The game's files are missing from " + AssetPath("");
   }
   return FindFontProblem();
 }
