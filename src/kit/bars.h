@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/scene/rect.h"
 #include "engine/text/text.h"
@@ -39,7 +38,7 @@ Bar& ProgressBar(SceneObject& parent, std::string name, const Placement& place,
 class Stars : public Component {
  public:
   void SetLit(int count);
-  // Lights one more with a bounce, in game time.
+  // Lights one more with a bounce.
   void LightNext();
   int Lit() const { return lit_; }
 

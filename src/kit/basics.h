@@ -14,7 +14,7 @@ SceneObject& Screen(SceneObject& parent, std::string name = "Canvas", Sorting so
 // Covers its parent, whatever the shape of the screen.
 ui::Image& Backdrop(SceneObject& parent, Sprite sprite);
 
-// Wraps and shrinks to fit its place. Without a size it is as large as it needs to be.
+// Wraps and shrinks to fit its place. Without a size it is one line, as wide as its text.
 Text& Label(SceneObject& parent, std::string name, const Placement& place, std::string text = {},
             const TextStyle& style = kPanelText);
 // Keeps its shape inside its place. Without a size it has its own.

@@ -28,8 +28,7 @@ struct ButtonParts {
   ButtonParts OnPress(Action action) const;
   ButtonParts OnBackKey() const;
   // Puts a picture before the words of a text button: with a currency's icon it shows a price.
-  ButtonParts WithIcon(Sprite sprite) const;
-  ButtonParts WithIcon(Glyph glyph) const { return WithIcon(SpriteOf(glyph)); }
+  ButtonParts WithIcon(Icon picture) const;
 
   operator Handle<SceneObject>() const;
   operator Handle<ui::Button>() const { return button; }

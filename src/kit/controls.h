@@ -29,7 +29,8 @@ ui::ScrollView& ScrollGrid(SceneObject& parent, std::string name, const Placemen
 // Text of any length. Its view is `Object().GetAbove<ui::ScrollView>()`.
 Text& ScrollText(SceneObject& parent, std::string name, const Placement& place,
                  const TextStyle& style = kPanelText);
-// Pages to swipe through, with a dot for each just below the place.
+// Pages to swipe through, with a dot for each just below the place. The view's parent is the
+// whole piece.
 ui::PageView& Pages(SceneObject& parent, std::string name, const Placement& place);
 
 // A card to choose, in a grid or a list. It can be pressed in every state.
@@ -56,6 +57,7 @@ CellButton& Cell(SceneObject& parent, std::string name, const Placement& place =
 // Buttons that share a strip equally, one of which is selected: at first, the first.
 class TabBar : public Component {
  public:
+  // Leave the button's action alone: it selects the tab.
   ButtonParts AddTab(std::string name, std::string text = {});
   // The function takes the index of the tab.
   template <class Owner, class Function>
@@ -71,6 +73,7 @@ class TabBar : public Component {
   void Show(int index);
 
  private:
+  std::vector<Handle<SceneObject>> tabs_;
   Callback<int> onChange_;
   int selected_ = 0;
 };

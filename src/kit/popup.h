@@ -55,7 +55,7 @@ class Popup : public Component {
   Tween MovePanel(float to, float seconds);
   void ShowFade(float amount);
   void ShowPanel(float amount);
-  void Finish();
+  void EndMotion();
 
   Handle<ui::Group> dim_;
   Handle<SceneObject> panel_;
@@ -64,6 +64,7 @@ class Popup : public Component {
   float fade_ = 0;  // Both run from 0, away, to 1, in place.
   float arrival_ = 0;
   float sunk_ = 0;  // How far below its place the panel is now.
+  int motionsLeft_ = 0;
   bool isClosing_ = false;
 };
 

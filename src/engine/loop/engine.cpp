@@ -4,6 +4,8 @@
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/input/keys.h"
+#include "engine/ui/button.h"
 #include "engine/render/screen.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
@@ -45,6 +47,7 @@ void Engine::RunFrame(float realSeconds) {
   Lifecycle::RunStartHooks();
   RunPhysicsSteps();
   input::Dispatch();
+  if (WasKeyPressed(kBackKey)) ui::PressBackButton();
   Lifecycle::RunFrameHooks();
   routines::Resume(RoutinePhase::Frame);
   tween::Advance();

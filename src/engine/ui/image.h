@@ -18,7 +18,7 @@ enum class Fit {
   Cover,    // Keeps its shape and fills the rectangle; what is left over is cut off.
 };
 
-// The way in which a partly filled image grows.
+// The way in which a partly filled image grows. A texture only grows in a straight line.
 enum class Sweep { Rightwards, Upwards, Clockwise };
 
 // A sprite, a texture or a plain colour in its object's rectangle. It never takes the pointer.

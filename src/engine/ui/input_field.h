@@ -45,7 +45,6 @@ class InputField : public Component, public PointerReceiver {
   bool IsListening() const;
   void Type(std::string_view typed);
   void Strike(std::string_view key);
-  void CutTo(int characters);
 
   TextStyle style_;
   float margin_;

@@ -16,13 +16,13 @@ class Layout : public Component {
  public:
   // At once, inner layouts first, for code that needs the places or the size now.
   void Apply();
+  // The children with rectangles that are switched on and not doomed.
+  std::vector<SceneObject*> Items() const;
 
   void OnStart() override { Apply(); }
   void OnLateFrame() override { Refresh(); }
 
  protected:
-  // The children with rectangles that are switched on and not doomed.
-  std::vector<SceneObject*> Items() const;
   virtual bool IsStale() const { return Measure() != arranged_; }
   virtual void Arrange() = 0;
 

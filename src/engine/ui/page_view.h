@@ -26,11 +26,12 @@ class PageView : public ScrollView {
   void OnAttach() override;
   void OnDragEnd(const PointerEvent& event) override;
   void OnWheel(const PointerEvent& event) override;
-  float Pitch() const;
+  float PageWidth() const;
   void CentreEnds();
   float TurnTo(int page);
 
   float spacing_;
+  Handle<Row> row_;
   int page_ = 0;
 };
 

@@ -34,7 +34,6 @@ class ScrollView : public Component, public PointerReceiver {
   void OnDragBegin(const PointerEvent& event) override;
   void OnDragEnd(const PointerEvent& event) override;
   void OnWheel(const PointerEvent& event) override;
-  void UpdateLayout();
   // Pixels a second, towards higher offsets.
   float Speed() const { return speed_; }
 
@@ -44,6 +43,7 @@ class ScrollView : public Component, public PointerReceiver {
   void OnPointerDown(const PointerEvent&) override { speed_ = 0; }
   void OnDrag(const PointerEvent& event) override;
   void OnDisable() override;
+  void UpdateLayout();
   float Along(Vec2 pixel) const;
   void Coast(float seconds);
   void MoveTo(float offset);
