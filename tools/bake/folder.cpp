@@ -32,6 +32,14 @@ std::vector<Path> FilesBelow(const Path& folder) {
   return List<std::filesystem::recursive_directory_iterator>(folder);
 }
 
+Path ArtFolderFor(const Path& effectFile) {
+  for (Path folder = absolute(effectFile); folder.has_relative_path();) {
+    folder = folder.parent_path();
+    if (is_directory(folder / "art")) return folder / "art";
+  }
+  throw DataError(effectFile.string() + ": has no folder \"art\" above it");
+}
+
 bool IsShared(const Path& file) { return file.filename().string().starts_with('_'); }
 
 std::string LoadBytes(const Path& file) {

@@ -13,6 +13,9 @@ using Path = std::filesystem::path;
 std::vector<Path> FilesIn(const Path& folder);
 std::vector<Path> FilesBelow(const Path& folder);
 
+// The pictures that go with an effect: the nearest folder "art" above it. Throws `DataError`.
+Path ArtFolderFor(const Path& effectFile);
+
 // Whether the file is only there for others to use.
 bool IsShared(const Path& file);
 

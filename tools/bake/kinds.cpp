@@ -4,6 +4,7 @@
 #include "bake/audio.h"
 #include "engine/assets/clip_set.h"
 #include "engine/assets/data_file.h"
+#include "engine/assets/effect_data.h"
 
 namespace mirt::bake {
 namespace {
@@ -29,6 +30,17 @@ void CheckDataFile(const Path& source) { DataNode::Load(source); }
 
 void CheckClips(const Path& source) { ClipSet::Read(DataNode::Load(source)); }
 
+void CheckEffect(const Path& source) {
+  const DataNode file = DataNode::Load(source);
+  const Path art = ArtFolderFor(source);
+  for (const EmitterData& emitter : EffectData::Read(file).emitters) {
+    for (const Sprite sprite : emitter.sprites) {
+      const std::string name(sprite.name);
+      if (!exists(art / (name + ".svg"))) file.Fail("there is no picture \"" + name + '"');
+    }
+  }
+}
+
 // clang-format off
 constexpr Kind kKinds[] = {
     // folder   extension  literal    unit          version, bake, check
@@ -37,7 +49,7 @@ constexpr Kind kKinds[] = {
     {"sounds",  ".sound",  "_sound",  Unit::File,   1, MakeWav},
     {"music",   ".abc",    "_sound",  Unit::File,   1, MakeOgg},
     {"clips",   ".clips",  "_clips",  Unit::File,   2, Copy, CheckClips},
-    {"effects", ".effect", "_effect", Unit::File,   1, Copy, CheckDataFile},
+    {"effects", ".effect", "_effect", Unit::File,   2, Copy, CheckEffect},
     {"levels",  "",        "",        Unit::File,   1, Copy, CheckDataFile},
     {"locale",  ".po",     "",        Unit::File,   1, Copy},
     {"shaders", "",        "",        Unit::File,   1, Copy},

@@ -18,6 +18,7 @@ constexpr const char* kUsage = R"(Usage:
   bake names ASSETS SOURCES              check that the assets named in the code exist
   bake sheet FOLDER|FILE... OUT.png      pictures and resting rigs, side by side
   bake strip FILE.rig CLIP|all OUT.png   frames of a clip
+  bake strip FILE.effect... OUT.png      frames of effects
 )";
 
 // Builds that share a cache also share the processors.
@@ -43,6 +44,11 @@ int Run(std::string_view command, std::span<const Path> arguments) {
   if (command == "names" && count == 2) return Report(CheckNames(arguments[0], arguments[1]));
   if (command == "sheet" && count >= 2 && arguments.back().extension() == ".png") {
     DrawSheet(arguments.first(count - 1), arguments.back());
+    return 0;
+  }
+  if (command == "strip" && count >= 2 && arguments[0].extension() == ".effect" &&
+      arguments.back().extension() == ".png") {
+    DrawEffectStrip(arguments.first(count - 1), arguments.back());
     return 0;
   }
   if (command == "strip" && count == 3) {

@@ -9,7 +9,7 @@
 
 namespace mirt {
 
-class EffectSimulation;
+struct Affine;
 
 struct ParticlesOptions {
   Sorting sorting;
@@ -27,7 +27,7 @@ class Particles : public Drawable {
 
   // Starts the emitters from their beginning. Particles that are alive stay.
   void Play();
-  // Ends the emitting. Particles live out their lives, but for those that would last for ever.
+  // Ends the emitting. Particles live out their lives, and lasting ones fade away.
   void Stop();
   // Stops and removes every particle.
   void Clear();
@@ -47,9 +47,13 @@ class Particles : public Drawable {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  Affine PixelsToWorld() const;
+  void RefreshLooks() const;
+
+  struct State;
 
   ParticlesOptions options_;
-  std::unique_ptr<EffectSimulation> simulation_;
+  std::unique_ptr<State> state_;
   bool hasPlayed_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 
 namespace mirt {
@@ -15,7 +16,10 @@ bool Covers(const SceneObject& object, const Surround& surround, Vec2 pixel) {
     const auto fromScreen = surround.PixelsToScreen(object).Inverse();
     return fromScreen && rect->LocalBox().Contains(fromScreen->Point(pixel));
   }
-  return false;
+  const auto toWorld = surround.worldToScreen.Inverse();
+  return toWorld && std::ranges::any_of(object.GetAllBelow<Collider>(), [&](Collider* collider) {
+           return collider->Contains(toWorld->Point(pixel));
+         });
 }
 
 Sorting SortingOf(const SceneObject& object) {

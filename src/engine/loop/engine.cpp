@@ -5,12 +5,13 @@
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
-#include "engine/ui/button.h"
+#include "engine/physics/physics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "engine/time/routine.h"
+#include "engine/ui/button.h"
 
 namespace mirt {
 namespace {
@@ -19,9 +20,12 @@ bool isQuitRequested = false;
 
 void RunPhysicsSteps() {
   while (timekeeping::NextPhysicsStep()) {
+    physics::BeginStep();
     Lifecycle::RunPhysicsStepHooks();
+    physics::Step();
     routines::Resume(RoutinePhase::PhysicsStep);
   }
+  physics::Interpolate();
 }
 
 }  // namespace
@@ -36,6 +40,7 @@ Engine::Engine(const Options& options) {
 Engine::~Engine() {
   input::Cancel();
   scenes::Reset();
+  physics::Reset();
   routines::Reset();
   tween::Reset();
   audio::Reset();

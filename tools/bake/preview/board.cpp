@@ -51,7 +51,7 @@ Affine Board::Frame(const Box& cell, const Box& subject) {
   return Flip(subject, cell);
 }
 
-void Board::Draw(const Picture& picture, const Affine& transform, Color tint) {
+void Board::Draw(const Picture& picture, const Affine& transform, Color tint, bool isAdded) {
   const Box pixels{{}, Vec2(picture.bitmap.width, picture.bitmap.height)};
   const Affine map = transform * Flip(pixels, picture.box);
   if (tint.a <= 0 || !map.Inverse()) return;
@@ -59,6 +59,7 @@ void Board::Draw(const Picture& picture, const Affine& transform, Color tint) {
                               map.yAxis.y, map.origin.x, map.origin.y};
   const CairoContext context(cairo_create(surface_.get()));
   cairo_set_matrix(context.get(), &matrix);
+  if (isAdded) cairo_set_operator(context.get(), CAIRO_OPERATOR_ADD);
   cairo_set_source_surface(context.get(), ToSurface(picture.bitmap, tint).get(), 0, 0);
   cairo_paint(context.get());
 }

@@ -20,7 +20,8 @@ class Board {
 
   // Shades `cell`, and gives the map that fills it with `subject`, a box with y up.
   Affine Frame(const Box& cell, const Box& subject);
-  void Draw(const Picture& picture, const Affine& transform, Color tint = kWhite);
+  void Draw(const Picture& picture, const Affine& transform, Color tint = kWhite,
+            bool isAdded = false);
   void Draw(const RigData& rig, std::span<const Picture> parts, const Pose& pose,
             const Affine& transform);
   void Cross(Vec2 point);

@@ -1,0 +1,105 @@
+#include "engine/physics/contact_list.h"
+
+#include "engine/physics/body.h"
+#include "engine/scene/scene_object.h"
+
+namespace mirt {
+namespace {
+
+// By index, since a hook may add components.
+void CallOn(const SceneObject& object, void (Component::*hook)(Collider&), Collider& other) {
+  for (std::size_t i = 0; i < object.Components().size(); ++i) {
+    Component& component = *object.Components()[i];
+    if (component.IsRunning()) (component.*hook)(other);
+  }
+}
+
+}  // namespace
+
+void ContactList::Update(std::span<Collider* const> colliders) {
+  Place(colliders);
+  Find();
+  Deliver();
+}
+
+void ContactList::Place(std::span<Collider* const> colliders) {
+  placed_.clear();
+  grid_.Reset(static_cast<int>(colliders.size()));
+  for (Collider* collider : colliders) {
+    const Body* body = collider->GetBody();
+    if (body && !body->IsRunning()) continue;
+    const Figure figure = collider->WorldFigure();
+    const Box tight = figure.Bounds();
+    const Box bounds{tight.min - kSolidGap, tight.max + kSolidGap};
+    grid_.Insert(static_cast<int>(placed_.size()), bounds, collider->Layer());
+    placed_.push_back({collider, body, figure, bounds, collider->IsTrigger(),
+                       body && body->Kind() == BodyKind::Dynamic});
+  }
+}
+
+void ContactList::Find() {
+  found_.clear();
+  for (int i = 0; i < std::ssize(placed_); ++i) {
+    const Placed& a = placed_[i];
+    for (const int j : grid_.NeighboursAfter(i, a.bounds, LayersMeeting(a.collider->Layer()))) {
+      const Placed& b = placed_[j];
+      if (!AreTouching(a, b)) continue;
+      const Key key{a.collider->serial_, b.collider->serial_, a.isTrigger || b.isTrigger};
+      found_.push_back({key, a.collider, b.collider});
+    }
+  }
+}
+
+bool ContactList::AreTouching(const Placed& a, const Placed& b) {
+  const bool isTrigger = a.isTrigger || b.isTrigger;
+  if (!isTrigger && !a.isDynamic && !b.isDynamic) return false;
+  if (a.body && a.body == b.body) return false;
+  return a.figure.Overlaps(b.figure, isTrigger ? 0 : kSolidGap) &&
+         (a.collider->ignored_.empty() || !a.collider->Ignores(*b.collider));
+}
+
+void ContactList::Deliver() {
+  previous_.swap(entered_);
+  entered_.clear();
+  auto old = previous_.begin();
+  for (const Contact& contact : found_) {
+    while (old != previous_.end() && old->key < contact.key) TellExit(*old++);
+    if (!StillHolds(contact)) continue;
+    const bool isTrigger = contact.key.isTrigger;
+    if (old != previous_.end() && old->key == contact.key) {
+      ++old;
+      Tell(contact, isTrigger ? &Component::OnTriggerStay : &Component::OnCollisionStay);
+    } else {
+      Tell(contact, isTrigger ? &Component::OnTriggerEnter : &Component::OnCollisionEnter);
+    }
+    entered_.push_back(contact);
+  }
+  while (old != previous_.end()) TellExit(*old++);
+}
+
+// An earlier hook may have used either up: a pellet is eaten once, and a bullet hits once.
+bool ContactList::StillHolds(const Contact& contact) {
+  const auto isStill = [](const Collider& collider, std::uint32_t serial) {
+    return collider.IsRunning() && collider.serial_ == serial && !collider.Object().IsDoomed();
+  };
+  return isStill(*contact.first, contact.key.firstSerial) &&
+         isStill(*contact.second, contact.key.secondSerial);
+}
+
+void ContactList::Tell(const Contact& contact, Hook hook) {
+  Tell(*contact.first, hook, *contact.second);
+  Tell(*contact.second, hook, *contact.first);
+}
+
+void ContactList::Tell(Collider& collider, Hook hook, Collider& other) {
+  CallOn(collider.Object(), hook, other);
+  const Body* body = collider.body_;
+  if (body && &body->Object() != &collider.Object()) CallOn(body->Object(), hook, other);
+}
+
+void ContactList::TellExit(const Contact& contact) {
+  if (!contact.first || !contact.second) return;
+  Tell(contact, contact.key.isTrigger ? &Component::OnTriggerExit : &Component::OnCollisionExit);
+}
+
+}  // namespace mirt

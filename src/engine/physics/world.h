@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/contact_list.h"
+#include "engine/physics/layers.h"
+
+namespace mirt {
+
+class Body;
+
+inline b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 FromBox2d(b2Vec2 v) { return {v.x, v.y}; }
+
+// What the physics components share; only they include this. Box2D moves the bodies and keeps the
+// solids apart. It never sees a trigger and never calls the game: `ContactList` reports all
+// contacts once the step is over, when a hook may do anything.
+class PhysicsWorld final : private b2ContactFilter {
+ public:
+  static PhysicsWorld& Get();
+
+  PhysicsWorld();
+
+  b2World& Solver() { return solver_; }
+
+  void Add(Body& body) { bodies_.push_back(&body); }
+  void Remove(Body& body) { std::erase(bodies_, &body); }
+  void Add(Collider& collider);
+  void Remove(Collider& collider) { std::erase(colliders_, &collider); }
+  // The running ones, in the order of their enabling.
+  std::span<Collider* const> Colliders() const { return colliders_; }
+
+  // Changes whenever a body is made or destroyed, which may give a collider another one.
+  std::uint32_t BodyRevision() const { return bodyRevision_; }
+  void NoteBodyMade() { ++bodyRevision_; }
+  void NoteBodyDestroyed(Body& body);
+
+  LayerMask LayersMeeting(int layer) const { return meeting_[layer]; }
+  void SetLayersMeet(int a, int b, bool doMeet);
+
+  void PlaceObjects(float fraction);
+  void Step();
+
+ private:
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  void UpdateSolid(Collider& collider);
+
+  b2World solver_;
+  std::vector<Body*> bodies_;
+  std::vector<Collider*> colliders_;
+  ContactList contacts_;
+  std::array<LayerMask, kLayerCount> meeting_;
+  std::uint32_t bodyRevision_ = 1;
+  std::uint32_t lastSerial_ = 0;
+};
+
+}  // namespace mirt
