@@ -84,7 +84,7 @@ float Solidity(vec2 p, float left, float margin) {
 }
 
 vec4 GlowDissolved(vec4 texel, vec2 p) {
-  const float kRim = 0.2;
+  const float kRim = 0.3;
   float solidity = Solidity(p, glowDissolve, kRim);
   vec3 glow = mix(vec3(1, 1, 0.8), vec3(1, 0.5, 0.05), smoothstep(0.03, kRim * 0.6, solidity));
   return vec4(mix(glow, texel.rgb, smoothstep(kRim * 0.55, kRim, solidity)),

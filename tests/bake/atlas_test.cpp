@@ -29,14 +29,14 @@ bool IsFilled(const Bitmap& page, const PixelRect& rect, int margin, Pixel pixel
 TEST(Packing, EveryPictureIsRingedByItsOwnEdgeAndLargeOnesStandAlone) {
   Random random;
   std::vector<Picture> pictures{Plain(2400, 1080, 0)};
-  for (std::uint8_t shade = 1; shade <= 100; ++shade) {
+  for (std::uint8_t shade = 1; shade <= 200; ++shade) {
     pictures.push_back(Plain(random.Int(1, 500), random.Int(1, 500), shade));
   }
   const auto pages = Pack(pictures);
   EXPECT_EQ(pages.size(), 3);
   std::size_t placed = 0;
   for (const auto& [page, entries] : pages) {
-    EXPECT_TRUE(entries.size() == 1 || std::max(page.width, page.height) <= 2048);
+    EXPECT_TRUE(entries.size() == 1 || std::max(page.width, page.height) <= 3072);
     for (const auto& [picture, texels] : entries) {
       EXPECT_TRUE(texels.left % 4 == 0 && texels.top % 4 == 0);
       EXPECT_TRUE(IsFilled(page, texels, 4, picture->bitmap.At(0, 0)));

@@ -11,7 +11,10 @@ namespace {
 // Cells are laid out in blocks, each of which becomes one texel of the last mip level. A picture's
 // cell has one block of padding all round.
 constexpr int kBlock = 1 << AtlasPage::kMipLevels;
-constexpr int kPageBlocks = 2048 / kBlock;
+// Large enough for all the fish, which overlap in any order: each change of page is a draw call.
+constexpr int kPageBlocks = 3072 / kBlock;
+// A picture larger than this is a backdrop, which should load without its neighbours.
+constexpr int kMostSharedArea = (2048 / kBlock) * (1024 / kBlock);
 constexpr int kWidthStep = 8;
 
 using Cells = std::vector<stbrp_rect>;
@@ -19,7 +22,7 @@ using Cells = std::vector<stbrp_rect>;
 int BlocksFor(int pixels) { return (pixels + kBlock - 1) / kBlock + 2; }
 
 bool NeedsOwnPage(const stbrp_rect& cell) {
-  return std::max(cell.w, cell.h) > kPageBlocks || cell.w * cell.h > kPageBlocks * kPageBlocks / 2;
+  return std::max(cell.w, cell.h) > kPageBlocks || cell.w * cell.h > kMostSharedArea;
 }
 
 // Whether all of them fit.

@@ -19,7 +19,7 @@ struct PackedPage {
 
 // Lays the pictures out on as few and as small pages as it can. Each is ringed with copies of its
 // edge, so that filtering brings in neither a neighbour nor a transparent seam. Only the page of a
-// single large picture is ever more than 2048 across.
+// single large picture is ever more than 3072 across.
 std::vector<PackedPage> Pack(std::span<const Picture> pictures);
 
 }  // namespace mirt::bake
