@@ -1,7 +1,5 @@
 #include "engine/window/window.h"
 
-#include <string_view>
-
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -19,15 +17,15 @@ constexpr int kStencilBits = 8;
   throw GraphicsError(fmt::format("OpenGL ES 3 is not available ({}).", SDL_GetError()));
 }
 
-// Without a display SDL takes a driver that shows nothing, and does not say so.
-bool HasFallenBack() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const bool showsNothing = driver == "offscreen" || driver == "dummy" || driver == "evdev";
-  return showsNothing && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+// Left to itself, SDL silently falls back to a driver that shows nothing. Without a runtime folder
+// there is no Wayland, and trying it would only print a complaint.
+const char* VisibleDrivers() {
+  return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM";
 }
 
 void SetHints(bool isOffscreen) {
-  if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : VisibleDrivers(),
+                          isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -68,9 +66,7 @@ class Window::Video {
  public:
   explicit Video(bool isOffscreen) {
     SetHints(isOffscreen);
-    const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (hasStarted && !HasFallenBack()) return;
-    if (hasStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
     throw GraphicsError("There is no display to open a window on.");
   }
   Video(const Video&) = delete;
