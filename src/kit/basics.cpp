@@ -33,14 +33,16 @@ Text& Label(SceneObject& parent, std::string name, const Placement& place, std::
   return label;
 }
 
-ui::Image& Picture(SceneObject& parent, std::string name, const Placement& place, Sprite sprite) {
-  ui::Image& image = Plate(parent, std::move(name), place, sprite);
+ui::Image& Picture(SceneObject& parent, std::string name, const Placement& place, Icon icon) {
+  ui::Image& image = Plate(parent, std::move(name), place, icon.sprite);
+  image.Object().SetScale(icon.zoom);
   image.fit = ui::Fit::Contain;
   return image;
 }
 
 ui::Image& Plate(SceneObject& parent, std::string name, const Placement& place, Sprite sprite) {
-  return parent.AddChild(std::move(name), OrSized(place, SpriteSize(sprite))).Add<ui::Image>(sprite);
+  return parent.AddChild(std::move(name), OrSized(place, SpriteSize(sprite)))
+      .Add<ui::Image>(sprite);
 }
 
 SceneObject& Row(SceneObject& parent, std::string name, const Placement& place, float spacing) {

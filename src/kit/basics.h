@@ -5,6 +5,7 @@
 #include "engine/scene/rect.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "kit/glyph.h"
 #include "kit/style.h"
 
 namespace mirt::kit {
@@ -19,7 +20,7 @@ Text& Label(SceneObject& parent, std::string name, const Placement& place, std::
             const TextStyle& style = kPanelText);
 // Keeps its shape inside its place. Without a size it has its own.
 ui::Image& Picture(SceneObject& parent, std::string name, const Placement& place,
-                   Sprite sprite = {});
+                   Icon icon = Sprite{});
 // A sprite that fills its place, by its slices if it has them.
 ui::Image& Plate(SceneObject& parent, std::string name, const Placement& place, Sprite sprite);
 

@@ -1,7 +1,6 @@
 #include "kit/buttons.h"
 
 #include "engine/assets/sprite_data.h"
-
 #include "engine/scene/scene_object.h"
 #include "engine/ui/place.h"
 #include "kit/basics.h"
@@ -77,7 +76,7 @@ ButtonParts GlyphButton(ButtonParts parts, Sprite ToneArt::* shape, Icon icon, T
   // In fractions of the face, so that it grows with the button.
   constexpr Placement kIconPlace{.anchorMin = {0.17f, 0.215f}, .anchorMax = {0.83f, 0.875f}};
   parts.object.Add<Gloss>(parts, shape).SetTone(tone);
-  parts.icon = &Picture(parts.face, "Icon", kIconPlace, icon.sprite);
+  parts.icon = &Picture(parts.face, "Icon", kIconPlace, icon);
   GreyWhileOff(parts.button, *parts.icon);
   return parts;
 }
@@ -97,7 +96,7 @@ ButtonParts ButtonParts::OnBackKey() const {
 ButtonParts ButtonParts::WithIcon(Icon picture) const {
   const float side = face.GetRect().Size().y * 0.58f;
   ButtonParts parts = *this;
-  parts.icon = &Picture(face, "Icon", ui::Centre().Sized(side, side), picture.sprite);
+  parts.icon = &Picture(face, "Icon", ui::Centre().Sized(side, side), picture);
   if (label) parts.icon->Object().Add<LeadingIcon>(*label);
   return parts;
 }
@@ -123,19 +122,23 @@ ButtonParts TextButton(SceneObject& parent, std::string name, const Placement& p
   return parts;
 }
 
-ButtonParts GreenButton(SceneObject& parent, std::string name, const Placement& place, std::string text) {
+ButtonParts GreenButton(SceneObject& parent, std::string name, const Placement& place,
+                        std::string text) {
   return TextButton(parent, std::move(name), place, Tone::Green, std::move(text));
 }
 
-ButtonParts BlueButton(SceneObject& parent, std::string name, const Placement& place, std::string text) {
+ButtonParts BlueButton(SceneObject& parent, std::string name, const Placement& place,
+                       std::string text) {
   return TextButton(parent, std::move(name), place, Tone::Blue, std::move(text));
 }
 
-ButtonParts OrangeButton(SceneObject& parent, std::string name, const Placement& place, std::string text) {
+ButtonParts OrangeButton(SceneObject& parent, std::string name, const Placement& place,
+                         std::string text) {
   return TextButton(parent, std::move(name), place, Tone::Orange, std::move(text));
 }
 
-ButtonParts RedButton(SceneObject& parent, std::string name, const Placement& place, std::string text) {
+ButtonParts RedButton(SceneObject& parent, std::string name, const Placement& place,
+                      std::string text) {
   return TextButton(parent, std::move(name), place, Tone::Red, std::move(text));
 }
 

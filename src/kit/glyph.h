@@ -17,9 +17,11 @@ Sprite SpriteOf(Glyph glyph);
 // Lets a maker take a glyph or any other picture.
 struct Icon {
   Icon(Glyph glyph) : sprite(SpriteOf(glyph)) {}
-  Icon(Sprite picture) : sprite(picture) {}
+  // A picture with a wide glow around its subject needs a zoom to look as large as others.
+  Icon(Sprite picture, float scale = 1) : sprite(picture), zoom(scale) {}
 
   Sprite sprite;
+  float zoom = 1;
 };
 
 }  // namespace mirt::kit

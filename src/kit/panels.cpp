@@ -77,9 +77,9 @@ Text& Badge(SceneObject& parent, std::string name, const Placement& place, std::
   return label;
 }
 
-Text& Counter(SceneObject& parent, std::string name, const Placement& place, Sprite icon) {
+Text& Counter(SceneObject& parent, std::string name, const Placement& place, Icon icon) {
   SceneObject& counter = Glass(parent, std::move(name), OrSized(place, {280, 68}));
-  const float side = counter.GetRect().Size().y * 1.4f;
+  const float side = counter.GetRect().Size().y * 1.3f;
   Picture(counter, "Icon", ui::Left(side * 0.2f).Sized(side, side), icon);
   return Label(counter, "Text", ui::Inset(side * 0.7f, -4, 22, -4), {}, kNumberText);
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/rect.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "kit/glyph.h"
 #include "kit/style.h"
 
 namespace mirt::kit {
@@ -40,6 +41,6 @@ Text& Pill(SceneObject& parent, std::string name, const Placement& place, std::s
 Text& Badge(SceneObject& parent, std::string name, const Placement& place, std::string text = {},
             Tone tone = Tone::Red);
 // A number on dark glass, with an icon over the left end.
-Text& Counter(SceneObject& parent, std::string name, const Placement& place, Sprite icon);
+Text& Counter(SceneObject& parent, std::string name, const Placement& place, Icon icon);
 
 }  // namespace mirt::kit

@@ -1,6 +1,5 @@
 #include <cstdlib>
 
-#include "engine/render/screen.h"
 #include "engine/window/capture.h"
 #include "kit/kit.h"
 #include "support/ui_test.h"
@@ -49,8 +48,9 @@ void AddPanelSamples(SceneObject& screen) {
   }
   Label(panel, "Heading", ui::TopRight(-240, -230), "Heading", kHeadingText);
   ScrollText(panel, "Story", ui::TopRight(-240, -370).Sized(390, 200), kSmallText)
-      .SetText("A cheerful swimmer that drops a coin whenever it has been well fed, and a pearl "
-               "on its birthday. It likes company and clean water.");
+      .SetText(
+          "A cheerful swimmer that drops a coin whenever it has been well fed, and a pearl "
+          "on its birthday. It likes company and clean water.");
   Toggle(panel, "On", ui::TopRight(-330, -520)).Show(true);
   Toggle(panel, "Off", ui::TopRight(-150, -520));
   Slider(panel, "Slider", ui::BottomLeft(300, 250)).Show(0.6f);
@@ -60,12 +60,13 @@ void AddPanelSamples(SceneObject& screen) {
 
   SceneObject& row = Row(panel, "Buttons", ui::Bottom(0, 115));
   RedButton(row, "Red", ui::Centre().Sized(280, 0), "Cancel");
-  OrangeButton(row, "Orange", ui::Centre().Sized(280, 0), "250").WithIcon("items/Coin2"_sprite);
+  OrangeButton(row, "Orange", ui::Centre().Sized(280, 0), "250")
+      .WithIcon({"items/Coin2"_sprite, 1.5f});
   GreenButton(row, "Green", {}, "Play").WithIcon(Glyph::Play);
 }
 
 void AddLooseSamples(SceneObject& screen) {
-  Counter(screen, "Coins", ui::TopRight(-560, -70), "items/Coin2"_sprite).SetText("1,245");
+  Counter(screen, "Coins", ui::TopRight(-560, -70), {"items/Coin2"_sprite, 1.5f}).SetText("1,245");
   StarRow(screen, "Stars", ui::TopRight(-200, -70)).SetLit(2);
   SceneObject& glyphs = screen.AddChild("Glyphs", ui::TopRight(-400, -360).Sized(780, 440));
   glyphs.Add<ui::Grid>(ui::GridOptions{.cell = {104, 104}, .spacing = {14, 8}});
@@ -83,7 +84,8 @@ void AddLooseSamples(SceneObject& screen) {
   for (int i = 0; i < 3; ++i) {
     Label(Glass(pages.AddPage("Page"), "Glass", ui::Fill()), "Text", {}, "Page", kPictureText);
   }
-  auto& dial = Picture(screen, "Dial", ui::BottomLeft(80, 70).Sized(100, 100), "kit/RoundRed"_sprite);
+  auto& dial =
+      Picture(screen, "Dial", ui::BottomLeft(80, 70).Sized(100, 100), "kit/RoundRed"_sprite);
   dial.sweep = ui::Sweep::Clockwise;
   dial.fill = 0.7f;
   Label(screen, "Title", ui::Bottom(-400, 70), "Level 1-3", kTitleText);
@@ -91,8 +93,7 @@ void AddLooseSamples(SceneObject& screen) {
 
 // With KIT_SAMPLE set to a file name, it also leaves a picture of the whole kit there.
 TEST_F(PiecesTest, EveryPieceHasItsArtAndRoomForItsWords) {
-  SetScreenSize(kSmallestCanvas);
-  SceneObject& screen = Screen(SceneRoot());
+  SceneObject& screen = Screen(SceneRoot(), "Sample");
   Backdrop(screen, "menu/Backdrop"_sprite);
   AddPanelSamples(screen);
   AddLooseSamples(screen);

@@ -83,7 +83,9 @@ void BatchPainter::DrawSliced(const SpriteData& sprite, const Box& box, Color co
   const Vec2 low{sprite.slice.left, sprite.slice.bottom};
   const Vec2 high{sprite.slice.right, sprite.slice.top};
   const auto fit = [](float room, float borders) { return room < borders ? room / borders : 1; };
-  const Vec2 shrink{fit(box.Size().x, low.x + high.x), fit(box.Size().y, low.y + high.y)};
+  // Both ways alike, so that the round ends of a thin bar stay round.
+  const float shrink =
+      std::fmin(fit(box.Size().x, low.x + high.x), fit(box.Size().y, low.y + high.y));
   const auto from = SliceLines(sprite.box, low, high);
   const auto to = SliceLines(box, low * shrink, high * shrink);
   for (int row = 0; row < 3; ++row) {
