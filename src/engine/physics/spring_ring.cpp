@@ -11,7 +11,7 @@ constexpr float kPressure = 350;
 constexpr float kDamping = 3.5f;
 // Evens out neighbours' speeds, so that ripples die sooner than the sway of the whole.
 constexpr float kRimDamping = 5;
-constexpr float kInertia = 0.8f;
+constexpr float kInertia = 1.2f;
 constexpr float kHardestJolt = 6;
 
 // How far the two neighbours together lie above the point.
