@@ -27,8 +27,6 @@ PhysicsWorld::PhysicsWorld() : solver_(ToBox2d(kGravity)) {
   solver_.SetContactFilter(this);
   // A sleeping body would hang in the air when its floor is moved away.
   solver_.SetAllowSleeping(false);
-  // Sweeping costs more the more there is to land, and no solid crosses a wall in one step.
-  solver_.SetContinuousPhysics(false);
 }
 
 void PhysicsWorld::Add(Collider& collider) {

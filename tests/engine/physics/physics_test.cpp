@@ -1,7 +1,9 @@
+#include "engine/input/pointer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/soft_body.h"
 #include "engine/physics/spring_joint.h"
+#include "engine/render/camera.h"
 #include "support/engine_test.h"
 
 namespace mirt {
@@ -185,6 +187,19 @@ TEST_F(PhysicsTest, QueriesSeeWhatWasPlacedThisFrame) {
   EXPECT_EQ(hits[0].collider, &circle);
   EXPECT_NEAR(hits[1].distance, 2, 1e-4);
   EXPECT_THAT(CastRay({0, -1}, {0, 1}, 1), IsEmpty());
+}
+
+TEST_F(PhysicsTest, ThePointerReachesAnObjectThroughTheCollidersBelowIt) {
+  struct Pressable : Component, PointerReceiver {};
+  SceneObject& coin = Make();
+  coin.Add<Pressable>();
+  auto& collider = coin.AddChild("Area").Add<Collider>(ColliderOptions{.radius = 1});
+  coin.SetPosition({3, 2});
+  const auto at = [](Vec2 point) { return ReceiversAt(WorldToScreen().Point(point)); };
+  EXPECT_THAT(at({3.9f, 2}), ElementsAre(&coin));
+  EXPECT_THAT(at({4.1f, 2}), IsEmpty());
+  collider.SetEnabled(false);
+  EXPECT_THAT(at({3, 2}), IsEmpty());
 }
 
 TEST_F(PhysicsTest, ASpringReelsInItsCatchAndOutlivesIt) {
