@@ -17,7 +17,8 @@ void CellButton::SetState(State state) {
   state_ = state;
   plate_->SetSprite(kPlates[static_cast<int>(state)]);
   if (state == State::Locked && !lock_) {
-    lock_ = Picture(Face(), "Lock", ui::TopRight(-36, -38).Sized(60, 60), "icons/Lock"_sprite).Object();
+    lock_ =
+        Picture(Face(), "Lock", ui::TopRight(-36, -38).Sized(60, 60), "icons/Lock"_sprite).Object();
   }
   if (!lock_) return;
   lock_->SetActive(state == State::Locked);

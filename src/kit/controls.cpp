@@ -61,7 +61,8 @@ class SliderLook : public Component {
 };
 
 SceneObject& Knob(SceneObject& parent) {
-  return Plate(parent, "Knob", ui::Centre().Sized(kKnobSide, kKnobSide), "kit/Knob"_sprite).Object();
+  return Plate(parent, "Knob", ui::Centre().Sized(kKnobSide, kKnobSide), "kit/Knob"_sprite)
+      .Object();
 }
 
 // Across the middle of the parent, less a margin on each side.

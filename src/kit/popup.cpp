@@ -20,10 +20,10 @@ void Popup::OnStart() {
   ShowPanel(0);
   if (isClosing_) return;
   fading_ = Fade(1, motion.dimIn);
-  moving_ = MovePanel(1, motion.panelIn)
-                .Delay(motion.delay)
-                .Curve(Ease::OutBack)
-                .Then(*this, [this] { opened.Emit(); });
+  moving_ =
+      MovePanel(1, motion.panelIn).Delay(motion.delay).Curve(Ease::OutBack).Then(*this, [this] {
+        opened.Emit();
+      });
 }
 
 void Popup::Close() {

@@ -15,11 +15,15 @@ struct ToneArt {
 
 inline const ToneArt& ArtOf(Tone tone) {
   static constexpr ToneArt kArt[] = {
-{"kit/ButtonGreen"_sprite, "kit/RoundGreen"_sprite, "kit/SquareGreen"_sprite, "kit/PillGreen"_sprite},
-{"kit/ButtonBlue"_sprite, "kit/RoundBlue"_sprite, "kit/SquareBlue"_sprite, "kit/PillBlue"_sprite},
-{"kit/ButtonOrange"_sprite, "kit/RoundOrange"_sprite, "kit/SquareOrange"_sprite, "kit/PillOrange"_sprite},
-{"kit/ButtonRed"_sprite, "kit/RoundRed"_sprite, "kit/SquareRed"_sprite, "kit/PillRed"_sprite},
-{"kit/ButtonGrey"_sprite, "kit/RoundGrey"_sprite, "kit/SquareGrey"_sprite, "kit/PillGrey"_sprite},
+      {"kit/ButtonGreen"_sprite, "kit/RoundGreen"_sprite, "kit/SquareGreen"_sprite,
+       "kit/PillGreen"_sprite},
+      {"kit/ButtonBlue"_sprite, "kit/RoundBlue"_sprite, "kit/SquareBlue"_sprite,
+       "kit/PillBlue"_sprite},
+      {"kit/ButtonOrange"_sprite, "kit/RoundOrange"_sprite, "kit/SquareOrange"_sprite,
+       "kit/PillOrange"_sprite},
+      {"kit/ButtonRed"_sprite, "kit/RoundRed"_sprite, "kit/SquareRed"_sprite, "kit/PillRed"_sprite},
+      {"kit/ButtonGrey"_sprite, "kit/RoundGrey"_sprite, "kit/SquareGrey"_sprite,
+       "kit/PillGrey"_sprite},
   };
   return kArt[static_cast<int>(tone)];
 }

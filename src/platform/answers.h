@@ -14,9 +14,8 @@ class AnswerQueue : public Tracked {
  public:
   template <class... Args, class... Values>
   void Post(Callback<Args...> callback, Values... values) {
-    waiting_.push_back([callback = std::move(callback), ... values = std::move(values)] {
-      callback(values...);
-    });
+    waiting_.push_back(
+        [callback = std::move(callback), ... values = std::move(values)] { callback(values...); });
   }
 
   // What an answer asks for in its turn waits for the next call.

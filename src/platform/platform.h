@@ -32,7 +32,8 @@ class Platform {
   Signal<const std::string&> onSaveFailed;
   Signal<> onSaveRecovered;
 
-  // Null when the game cannot run, as when it is running already; `error` then tells the player why.
+  // Null when the game cannot run, as when it is running already; `error` then tells the player
+  // why.
   static std::unique_ptr<Platform> Open(const Options& options, std::string& error);
   ~Platform();
 

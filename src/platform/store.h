@@ -44,8 +44,8 @@ class LocalStore : public Store {
 // What was found when a file was opened.
 enum class StoreHealth {
   Sound,
-  Restored,    // It was damaged and set aside; the good copy of the last launch took its place.
-  Lost,        // It was damaged and set aside, and there was no good copy.
+  Restored,  // It was damaged and set aside; the good copy of the last launch took its place.
+  Lost,      // It was damaged and set aside, and there was no good copy.
 };
 
 }  // namespace mirt::platform

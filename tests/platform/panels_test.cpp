@@ -33,7 +33,8 @@ class PanelsTest : public testing::Test, public Panels, public Tracked {
   }
 
   Callback<const std::string&> Outcome() {
-    return {*this, [this](const std::string& error) { heard_ += error.empty() ? "ok;" : "error;"; }};
+    return {*this,
+            [this](const std::string& error) { heard_ += error.empty() ? "ok;" : "error;"; }};
   }
 
   // The answers of the next frame. None may have come before it.
@@ -158,7 +159,8 @@ TEST_F(PanelsTest, LeaderboardsRankEachPlayersBestAlsoOneMadeOffline) {
   service.ShowLeaderboards({{.id = "rush"}, {.id = "pairs"}});
   std::string table;
   for (const LeaderboardRow& row : boards.at(0).rows) {
-    table += fmt::format("{} {}{} {};", row.rank, row.player, row.isLocalPlayer ? "*" : "", row.score);
+    table +=
+        fmt::format("{} {}{} {};", row.rank, row.player, row.isLocalPlayer ? "*" : "", row.score);
   }
   EXPECT_EQ(table, "1 Ann* 90;1 Cy 90;3 Bo 70;");
   EXPECT_TRUE(boards.at(1).rows.empty());

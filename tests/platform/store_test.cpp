@@ -1,9 +1,9 @@
+#include <csignal>
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-
-#include <csignal>
-#include <limits>
 
 #include "engine/base/files.h"
 #include "support/test_platform.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace mirt::UtilsMirt {
 
 // Draws and stores the rewards of a new week of the calendar.

@@ -10,10 +10,17 @@ namespace {
 using enum E_FishId;
 
 // Guppy_Color4 is twice as likely as the others, and Guppy_Color3 is not offered.
-constexpr E_FishId kRareGoldies[] = {Guppy_Frozen, Guppy_Colorful, Guppy_Color1, Guppy_Color2, Guppy_Color4, Guppy_Color4, Guppy_Color5};
-constexpr E_FishId kShimmering[] = {Guppy_Hologram, Guppy_Rainbow, Carnivore_Hologram, Carnivore_Rainbow, Ultravore_Hologram, Ultravore_Rainbow, Starfish_Hologram, Starfish_Rainbow, Bottle_Hologram, Bottle_Rainbow, Clam_Hologram, Clam_Rainbow, Jelly_Hologram, Jelly_Rainbow};
+constexpr E_FishId kRareGoldies[] = {Guppy_Frozen, Guppy_Colorful, Guppy_Color1, Guppy_Color2,
+                                     Guppy_Color4, Guppy_Color4,   Guppy_Color5};
+constexpr E_FishId kShimmering[] = {
+    Guppy_Hologram,    Guppy_Rainbow,     Carnivore_Hologram, Carnivore_Rainbow, Ultravore_Hologram,
+    Ultravore_Rainbow, Starfish_Hologram, Starfish_Rainbow,   Bottle_Hologram,   Bottle_Rainbow,
+    Clam_Hologram,     Clam_Rainbow,      Jelly_Hologram,     Jelly_Rainbow};
 constexpr E_FishId kCommonKinds[] = {Piranha, Terrijaw, Starfish, Booling, Clam, Jelly};
-constexpr E_FishId kRareKinds[] = {Carnivore_Frozen, Carnivore_Colorful, Ultravore_Frozen, Ultravore_Colorful, Starfish_Frozen, Starfish_Colorful, Bottle_Frozen, Bottle_Colorful, Clam_Frozen, Clam_Colorful, Jelly_Frozen, Jelly_Colorful};
+constexpr E_FishId kRareKinds[] = {Carnivore_Frozen,   Carnivore_Colorful, Ultravore_Frozen,
+                                   Ultravore_Colorful, Starfish_Frozen,    Starfish_Colorful,
+                                   Bottle_Frozen,      Bottle_Colorful,    Clam_Frozen,
+                                   Clam_Colorful,      Jelly_Frozen,       Jelly_Colorful};
 constexpr IdRange<E_FishId> kCostumed{Guppy_Flappy, Ultravore_Landlord};
 
 }  // namespace
@@ -21,13 +28,20 @@ constexpr IdRange<E_FishId> kCostumed{Guppy_Flappy, Ultravore_Landlord};
 E_FishId GetRandomFishShop(int indexSlot) {
   Random& random = RulesRandom();
   switch (indexSlot) {
-    case 0: return Goldie;
-    case 1: return random.Pick(kRareGoldies);
-    case 2: return random.Pick(kShimmering);
-    case 3: return random.Pick(kCommonKinds);
-    case 4: return random.Pick(kRareKinds);
-    case 5: return kCostumed[random.Index(kCostumed.size())];
-    default: return E_FishId{-1};
+    case 0:
+      return Goldie;
+    case 1:
+      return random.Pick(kRareGoldies);
+    case 2:
+      return random.Pick(kShimmering);
+    case 3:
+      return random.Pick(kCommonKinds);
+    case 4:
+      return random.Pick(kRareKinds);
+    case 5:
+      return kCostumed[random.Index(kCostumed.size())];
+    default:
+      return E_FishId{-1};
   }
 }
 

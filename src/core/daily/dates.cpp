@@ -1,7 +1,9 @@
 #include "core/daily/dates.h"
 
 #include <cstdio>
+
 #include <fmt/core.h>
+
 #include "core/persistence/stored_keys.h"
 #include "core/state/gb.h"
 
@@ -9,12 +11,14 @@ namespace mirt::UtilsMirt {
 
 std::string FormatDateTime(Timestamp moment) {
   const LocalTime time = ToLocalTime(moment);
-  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", time.year, time.month, time.day, time.hour, time.minute, time.second);
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", time.year, time.month, time.day,
+                     time.hour, time.minute, time.second);
 }
 
 std::optional<Timestamp> TryParseDateTime(std::string_view text) {
   LocalTime time;
-  if (std::sscanf(std::string(text).c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &time.year, &time.month, &time.day, &time.hour, &time.minute, &time.second) != 6) {
+  if (std::sscanf(std::string(text).c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &time.year, &time.month,
+                  &time.day, &time.hour, &time.minute, &time.second) != 6) {
     return std::nullopt;
   }
   // A date that does not exist, such as 30 February, carries over into another.

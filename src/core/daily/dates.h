@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
 #include "engine/time/calendar.h"
 
 namespace mirt::UtilsMirt {

@@ -20,14 +20,22 @@ bool HasWonLastLevel() { return GB.SAVED_LEVELS.At(KeyOf(kAllLevels.last)).stars
 bool CheckValidMission(E_MissionId mission) {
   using enum E_LevelId;
   switch (mission) {
-    case E_MissionId::UpgradeAStarForAPet: return GB.levelMax >= _1_6 && GB.level >= 10 && HasPetStarsToGain();
-    case E_MissionId::ShareGameResultOfAnyModeOnSocial: return GB.levelMax >= _1_3;
-    case E_MissionId::WinAGameInAdventureMode: return GB.levelMax >= _1_5 && !HasWonLastLevel();
-    case E_MissionId::WinAGameInRushMode: return GB.levelMax >= _3_1;
-    case E_MissionId::WinAGameInMatchRushMode: return HasWonLastLevel();
-    case E_MissionId::BuyAFishForVirtualTank: return GB.levelMax >= _2_1;
-    case E_MissionId::BuyARareFishForVirtualTank: return GB.level >= 40;
-    case E_MissionId::BuyARarestFishForVirtualTank: return GB.level >= 60;
+    case E_MissionId::UpgradeAStarForAPet:
+      return GB.levelMax >= _1_6 && GB.level >= 10 && HasPetStarsToGain();
+    case E_MissionId::ShareGameResultOfAnyModeOnSocial:
+      return GB.levelMax >= _1_3;
+    case E_MissionId::WinAGameInAdventureMode:
+      return GB.levelMax >= _1_5 && !HasWonLastLevel();
+    case E_MissionId::WinAGameInRushMode:
+      return GB.levelMax >= _3_1;
+    case E_MissionId::WinAGameInMatchRushMode:
+      return HasWonLastLevel();
+    case E_MissionId::BuyAFishForVirtualTank:
+      return GB.levelMax >= _2_1;
+    case E_MissionId::BuyARareFishForVirtualTank:
+      return GB.level >= 40;
+    case E_MissionId::BuyARarestFishForVirtualTank:
+      return GB.level >= 60;
   }
   return false;
 }

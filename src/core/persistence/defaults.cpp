@@ -58,12 +58,9 @@ std::vector<E_FishId> InitVarDefault_FishShop() {
 
 std::vector<M_Reward> InitVarDefault_DailyRewards() {
   return {
-      {.moneyId = E_MoneyId::Gem1, .quantity = 100},
-      {.moneyId = E_MoneyId::Gem2, .quantity = 300},
-      {.moneyId = E_MoneyId::Gem3, .quantity = 500},
-      {.moneyId = E_MoneyId::Gem4, .quantity = 700},
-      {.moneyId = E_MoneyId::Gem5, .quantity = 1000},
-      {.petId = RandomPet(), .quantity = 8},
+      {.moneyId = E_MoneyId::Gem1, .quantity = 100},  {.moneyId = E_MoneyId::Gem2, .quantity = 300},
+      {.moneyId = E_MoneyId::Gem3, .quantity = 500},  {.moneyId = E_MoneyId::Gem4, .quantity = 700},
+      {.moneyId = E_MoneyId::Gem5, .quantity = 1000}, {.petId = RandomPet(), .quantity = 8},
       {.petId = RandomPet(), .quantity = 16},
   };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "core/state/object_ids.h"
 #include "core/state/progress_records.h"
 

@@ -13,7 +13,8 @@ constexpr int kLowestFrameRate = 10;
 constexpr int kHighestFrameRate = 500;
 
 void RepairPlayer(Repairer& repair, ProfileState& profile, const ProfileState& defaults) {
-  repair.ReplaceUnless(profile.FPS >= kLowestFrameRate && profile.FPS <= kHighestFrameRate, "the frame rate", profile.FPS, defaults.FPS);
+  repair.ReplaceUnless(profile.FPS >= kLowestFrameRate && profile.FPS <= kHighestFrameRate,
+                       "the frame rate", profile.FPS, defaults.FPS);
   repair.Limit("the volume of effects", profile.settingSoundDetail, 0.0f, 1.0f);
   repair.Limit("the volume of music", profile.settingMusicDetail, 0.0f, 1.0f);
   repair.Limit("the player's level", profile.level, 1, CS::LEVEL_MAX);
@@ -48,36 +49,45 @@ void RepairPets(Repairer& repair, ProfileState& profile, const ProfileState& def
     repair.Limit("a pet's rank", pet.stars, 0, CS::STARS_PET_MAX);
     repair.LimitCount("a pet's DNA", pet.dna);
   }
-  repair.KeepIf("the list of rush pets", profile.ARRAY_SELECTED_PETS_RUSH, [](E_PetId pet) { return kAllPets.Contains(pet); });
+  repair.KeepIf("the list of rush pets", profile.ARRAY_SELECTED_PETS_RUSH,
+                [](E_PetId pet) { return kAllPets.Contains(pet); });
 }
 
 void RepairPurchases(Repairer& repair, ProfileState& profile, const ProfileState& defaults) {
-  repair.Limit("the count of pet slots", profile.QUANTITY_SLOT_PET, defaults.QUANTITY_SLOT_PET, CS::QUANTITY_SLOT_PET_MAX);
-  repair.Limit("the count of fish slots", profile.QUANTITY_SLOT_FISH_VT_TANK, defaults.QUANTITY_SLOT_FISH_VT_TANK, CS::QUANTITY_SLOT_FISH_VT_TANK_MAX);
+  repair.Limit("the count of pet slots", profile.QUANTITY_SLOT_PET, defaults.QUANTITY_SLOT_PET,
+               CS::QUANTITY_SLOT_PET_MAX);
+  repair.Limit("the count of fish slots", profile.QUANTITY_SLOT_FISH_VT_TANK,
+               defaults.QUANTITY_SLOT_FISH_VT_TANK, CS::QUANTITY_SLOT_FISH_VT_TANK_MAX);
   repair.Limit("the count of Zen tanks", profile.QUANTITY_VT_TANK, 1, CS::QUANTITY_VT_TANK_MAX);
-  repair.Limit("the count of rush scenes", profile.QUANTITY_RUSH_TANK, 1, CS::QUANTITY_RUSH_TANK_MAX);
+  repair.Limit("the count of rush scenes", profile.QUANTITY_RUSH_TANK, 1,
+               CS::QUANTITY_RUSH_TANK_MAX);
   repair.Complete("the list of fish bought", profile.shopFish_IsBought, defaults.shopFish_IsBought);
   repair.Complete("the list of extras", profile.shopMisc_IsBought, defaults.shopMisc_IsBought);
-  repair.Complete("the list of backdrops", profile.shopBackdrop_IsBought, defaults.shopBackdrop_IsBought);
+  repair.Complete("the list of backdrops", profile.shopBackdrop_IsBought,
+                  defaults.shopBackdrop_IsBought);
   repair.Complete("the list of Zen options", profile.vtTanks, defaults.vtTanks);
   for (M_VTTank& tank : profile.vtTanks) {
-    repair.ReplaceUnless(tank.idBackdrop >= 0 && tank.idBackdrop < CS::QUANTITY_BACKDROP_MAX, "a Zen tank's backdrop", tank.idBackdrop, 0);
+    repair.ReplaceUnless(tank.idBackdrop >= 0 && tank.idBackdrop < CS::QUANTITY_BACKDROP_MAX,
+                         "a Zen tank's backdrop", tank.idBackdrop, 0);
   }
 }
 
 bool IsSound(const M_Reward& reward) {
   const bool isDna = reward.moneyId == E_MoneyId::None;
-  return reward.quantity > 0 && (isDna ? kAllPets.Contains(reward.petId) : kAllMoney.Contains(reward.moneyId));
+  return reward.quantity > 0 &&
+         (isDna ? kAllPets.Contains(reward.petId) : kAllMoney.Contains(reward.moneyId));
 }
 
 void RepairDay(Repairer& repair, ProfileState& profile, const ProfileState& defaults) {
-  for (int* seen : {&profile.shopMoney_ButtonAds_TimesSeen, &profile.shopMoney_ButtonAdsMatch3_TimesSeen}) {
+  for (int* seen :
+       {&profile.shopMoney_ButtonAds_TimesSeen, &profile.shopMoney_ButtonAdsMatch3_TimesSeen}) {
     repair.LimitCount("a count of advertisements", *seen);
   }
   repair.Complete("the fish shop", profile.ARRAY_FISH_SHOP, defaults.ARRAY_FISH_SHOP);
   for (std::size_t cell = 0; cell < profile.ARRAY_FISH_SHOP.size(); ++cell) {
     E_FishId& fish = profile.ARRAY_FISH_SHOP[cell];
-    repair.ReplaceUnless(CS::HasFishData(fish), "a fish of the shop", fish, defaults.ARRAY_FISH_SHOP[cell]);
+    repair.ReplaceUnless(CS::HasFishData(fish), "a fish of the shop", fish,
+                         defaults.ARRAY_FISH_SHOP[cell]);
   }
   repair.Complete("the reward calendar", profile.dailyRewards, defaults.dailyRewards);
   for (std::size_t day = 0; day < profile.dailyRewards.size(); ++day) {

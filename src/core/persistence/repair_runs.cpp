@@ -16,7 +16,8 @@ constexpr std::size_t kZenFeedingDays = 6;
 constexpr int kTankCorners = 4;
 constexpr int kTentacleSegmentsMax = 8;
 constexpr IdRange<E_FishChildId> kGrowthStages{E_FishChildId::None, E_FishChildId::King};
-constexpr IdRange<E_AnimationState> kAnimationStates{E_AnimationState::None, E_AnimationState::IntroTalk};
+constexpr IdRange<E_AnimationState> kAnimationStates{E_AnimationState::None,
+                                                     E_AnimationState::IntroTalk};
 
 // Calls `visit` with each list of objects, of the adventure and of every Zen tank.
 template <class Runs, class Visitor>
@@ -49,20 +50,23 @@ bool IsKnownKind(const M_MoneySaved& money) { return kAllMoney.Contains(money.mo
 
 void RepairCreature(Repairer& repair, M_EntitySaved& creature) {
   for (E_AnimationState* state : {&creature.stateAnimation, &creature.stateAnimationNext}) {
-    repair.ReplaceUnless(kAnimationStates.Contains(*state), "a creature's animation", *state, E_AnimationState::None);
+    repair.ReplaceUnless(kAnimationStates.Contains(*state), "a creature's animation", *state,
+                         E_AnimationState::None);
   }
 }
 
 void RepairCreature(Repairer& repair, M_FishSaved& fish) {
   RepairCreature(repair, fish.mEntitySaved);
   repair.Limit("a fish's growth", fish.fishChildId, kGrowthStages);
-  if (!fish.timesFedPerDay.empty()) repair.Resize("a fish's diary", fish.timesFedPerDay, kZenFeedingDays);
+  if (!fish.timesFedPerDay.empty())
+    repair.Resize("a fish's diary", fish.timesFedPerDay, kZenFeedingDays);
 }
 
 void RepairCreature(Repairer& repair, M_PetSaved& pet) {
   RepairCreature(repair, pet.mEntitySaved);
   repair.Limit("a pet's corner", pet.orderPositionCorner, 0, kTankCorners - 1);
-  if (!pet.arrayDistancesToCorners.empty()) repair.Resize("a pet's list of corners", pet.arrayDistancesToCorners, kTankCorners);
+  if (!pet.arrayDistancesToCorners.empty())
+    repair.Resize("a pet's list of corners", pet.arrayDistancesToCorners, kTankCorners);
 }
 
 void RepairCreature(Repairer& repair, M_BossSaved& boss) {
@@ -79,7 +83,8 @@ void RepairCreature(Repairer& repair, M_BossSaved& boss) {
 
 template <class Record>
 void RepairObjects(Repairer& repair, SharedList<Record>& objects) {
-  repair.KeepIf("a tank's list of objects", objects, [](const auto& object) { return object && IsKnownKind(*object); });
+  repair.KeepIf("a tank's list of objects", objects,
+                [](const auto& object) { return object && IsKnownKind(*object); });
   for (const auto& object : objects) {
     repair.MakeFinite(*object);
     repair.LimitCount("an object's id", UuidOf(*object));
@@ -98,7 +103,8 @@ void RepairRun(Repairer& repair, M_GameSaved& run) {
   repair.Limit("a run's count of chest parts", run.orderKey, 0, kChestParts);
   repair.Limit("a run's level", run.levelIdSaved, E_LevelId{}, kAllLevels.last);
   repair.Limit("a run's gun", run.gunId, E_GunId{}, kAllGuns.last);
-  if (!run.isUnlockToolbarSlot.empty()) repair.Resize("a run's toolbar", run.isUnlockToolbarSlot, kToolbarSlots);
+  if (!run.isUnlockToolbarSlot.empty())
+    repair.Resize("a run's toolbar", run.isUnlockToolbarSlot, kToolbarSlots);
   if (!WasSetUp(run)) return;
   repair.Limit("a run's food quality", run.foodQuality, E_FoodQuality::One, E_FoodQuality::Four);
   repair.Limit("a run's food quantity", run.foodQuantity, 1, ToInt(E_FoodQuantity::Nine));
@@ -118,7 +124,8 @@ void RepairAdventure(Repairer& repair, M_GameSaved& run) {
 void RepairRuns(Repairer& repair, SavedRuns& runs, const SavedRuns& defaults) {
   ForEachObjectList(runs, [&](auto& objects) { RepairObjects(repair, objects); });
 
-  repair.ReplaceUnless(runs.mGameSavedAdventure != nullptr, "the adventure", runs.mGameSavedAdventure, defaults.mGameSavedAdventure);
+  repair.ReplaceUnless(runs.mGameSavedAdventure != nullptr, "the adventure",
+                       runs.mGameSavedAdventure, defaults.mGameSavedAdventure);
   RepairAdventure(repair, *runs.mGameSavedAdventure);
 
   repair.Complete("the list of Zen tanks", runs.mGameSavedVTTank, defaults.mGameSavedVTTank);

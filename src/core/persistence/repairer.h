@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 #include <vector>
+
 #include "core/state/ids.h"
 #include "core/state/record.h"
 #include "engine/base/log.h"
@@ -25,7 +26,9 @@ class Repairer {
     Note(what, "was out of range");
   }
   template <IsId Id>
-  void Limit(std::string_view what, Id& id, IdRange<Id> ids) { Limit(what, id, ids.first, ids.last); }
+  void Limit(std::string_view what, Id& id, IdRange<Id> ids) {
+    Limit(what, id, ids.first, ids.last);
+  }
   void LimitCount(std::string_view what, int& value) { Limit(what, value, 0, kLargest); }
 
   template <class T>
@@ -61,7 +64,8 @@ class Repairer {
 
   template <class T, class Predicate>
   void KeepIf(std::string_view what, std::vector<T>& list, Predicate isSound) {
-    if (std::erase_if(list, [&](const T& entry) { return !isSound(entry); }) > 0) Note(what, "had an unknown entry");
+    if (std::erase_if(list, [&](const T& entry) { return !isSound(entry); }) > 0)
+      Note(what, "had an unknown entry");
   }
 
   // Zeroes each number of a record that is not finite: physics cannot recover from one.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "core/persistence/defaults.h"
 #include "core/persistence/repair.h"
 #include "core/persistence/save.h"
@@ -34,7 +35,11 @@ class StoredField {
  public:
   template <class T>
   StoredField(std::string key, T& field, Handling handling = {})
-      : key_(std::move(key)), field_(&field), handling_(handling), save_(SaveAs<T>), load_(LoadAs<T>) {}
+      : key_(std::move(key)),
+        field_(&field),
+        handling_(handling),
+        save_(SaveAs<T>),
+        load_(LoadAs<T>) {}
 
   const void* Address() const { return field_; }
   const Handling& GetHandling() const { return handling_; }
@@ -62,74 +67,74 @@ class StoredField {
 
 std::vector<StoredField> ListStoredFields() {
   std::vector<StoredField> fields = {
-{KEYSAVED_LANGUAGE, GB.language, kReadByStartup},
-{KEYSAVED_TIMES_LAUNCH, GB.launchTimes, kReadByStartup},
+      {KEYSAVED_LANGUAGE, GB.language, kReadByStartup},
+      {KEYSAVED_TIMES_LAUNCH, GB.launchTimes, kReadByStartup},
 
-{KEYSAVED_LOCAL_DID_GUIDE_1, GB.didGuide1, kThisDevice},
-{KEYSAVED_LOCAL_DID_GUIDE_2, GB.didGuide2, kThisDevice},
-{KEYSAVED_LOCAL_DID_GUIDE_3, GB.didGuide3, kThisDevice},
-{KEYSAVED_LOCAL_DID_PLAY_MODE_ONET, GB.didPlayModeOnet, kThisDevice},
-{KEYSAVED_LOCAL_DID_PLAY_MODE_MATCH3, GB.didPlayModeMatch3, kThisDevice},
-{KEYSAVED_LOCAL_DID_PLAY_MODE_RUSH, GB.didPlayModeRush, kThisDevice},
-{KEYSAVED_LOCAL_DID_PLAY_MODE_MATCH_RUSH, GB.didPlayModeMatchRush, kThisDevice},
+      {KEYSAVED_LOCAL_DID_GUIDE_1, GB.didGuide1, kThisDevice},
+      {KEYSAVED_LOCAL_DID_GUIDE_2, GB.didGuide2, kThisDevice},
+      {KEYSAVED_LOCAL_DID_GUIDE_3, GB.didGuide3, kThisDevice},
+      {KEYSAVED_LOCAL_DID_PLAY_MODE_ONET, GB.didPlayModeOnet, kThisDevice},
+      {KEYSAVED_LOCAL_DID_PLAY_MODE_MATCH3, GB.didPlayModeMatch3, kThisDevice},
+      {KEYSAVED_LOCAL_DID_PLAY_MODE_RUSH, GB.didPlayModeRush, kThisDevice},
+      {KEYSAVED_LOCAL_DID_PLAY_MODE_MATCH_RUSH, GB.didPlayModeMatchRush, kThisDevice},
 
-{KEYSAVED_FPS, GB.FPS},
-{KEYSAVED_SETTING_SOUND_DETAIL, GB.settingSoundDetail},
-{KEYSAVED_SETTING_MUSIC_DETAIL, GB.settingMusicDetail},
-{KEYSAVED_PRIVACY_AGE, GB.age, kOnceAnswered},
-{KEYSAVED_PRIVACY_ALLOW_ANALYTICS, GB.optionPrivacy_AllowAnalytics, kOnceAnswered},
-{KEYSAVED_PRIVACY_ADS_PERSONALIZATION, GB.optionPrivacy_AdsPersonalization, kOnceAnswered},
-{KEYSAVED_PRIVACY_SHARE_PERSONAL_DATA, GB.optionPrivacy_SharePersonalData, kOnceAnswered},
-{KEYSAVED_PRIVACY_DID_CHANGE, GB.optionPrivacyDidChange, kOnceAnswered},
+      {KEYSAVED_FPS, GB.FPS},
+      {KEYSAVED_SETTING_SOUND_DETAIL, GB.settingSoundDetail},
+      {KEYSAVED_SETTING_MUSIC_DETAIL, GB.settingMusicDetail},
+      {KEYSAVED_PRIVACY_AGE, GB.age, kOnceAnswered},
+      {KEYSAVED_PRIVACY_ALLOW_ANALYTICS, GB.optionPrivacy_AllowAnalytics, kOnceAnswered},
+      {KEYSAVED_PRIVACY_ADS_PERSONALIZATION, GB.optionPrivacy_AdsPersonalization, kOnceAnswered},
+      {KEYSAVED_PRIVACY_SHARE_PERSONAL_DATA, GB.optionPrivacy_SharePersonalData, kOnceAnswered},
+      {KEYSAVED_PRIVACY_DID_CHANGE, GB.optionPrivacyDidChange, kOnceAnswered},
 
-{KEYSAVED_PLAYER_LEVEL, GB.level},
-{KEYSAVED_PLAYER_LEVEL_FOR_REWARD, GB.levelId_ForReward},
-{KEYSAVED_PLAYER_SCORE, GB.score},
-{KEYSAVED_PLAYER_SCORE_TOTAL, GB.scoreTotal},
-{KEYSAVED_PLAYER_MONEY_YELLOW, GB.moneyYellow},
-{KEYSAVED_MATCH_3_SCORE_TOTAL, GB.scoreTotalMatch3},
-{KEYSAVED_VTTANK_MONEY_TOTAL_SPENT, GB.moneyTotalSpentVTTank},
-{KEYSAVED_LEVEL_ID, GB.levelId},
-{KEYSAVED_LEVEL_MAX, GB.levelMax},
-{KEYSAVED_SAVED_STAGES, GB.SAVED_STAGES},
-{KEYSAVED_SAVED_LEVELS, GB.SAVED_LEVELS},
+      {KEYSAVED_PLAYER_LEVEL, GB.level},
+      {KEYSAVED_PLAYER_LEVEL_FOR_REWARD, GB.levelId_ForReward},
+      {KEYSAVED_PLAYER_SCORE, GB.score},
+      {KEYSAVED_PLAYER_SCORE_TOTAL, GB.scoreTotal},
+      {KEYSAVED_PLAYER_MONEY_YELLOW, GB.moneyYellow},
+      {KEYSAVED_MATCH_3_SCORE_TOTAL, GB.scoreTotalMatch3},
+      {KEYSAVED_VTTANK_MONEY_TOTAL_SPENT, GB.moneyTotalSpentVTTank},
+      {KEYSAVED_LEVEL_ID, GB.levelId},
+      {KEYSAVED_LEVEL_MAX, GB.levelMax},
+      {KEYSAVED_SAVED_STAGES, GB.SAVED_STAGES},
+      {KEYSAVED_SAVED_LEVELS, GB.SAVED_LEVELS},
 
-{KEYSAVED_QUANTITY_SLOT_PET, GB.QUANTITY_SLOT_PET},
-{KEYSAVED_SHOP_FISH_IS_BOUGHT, GB.shopFish_IsBought},
-{KEYSAVED_SHOP_BACKDROP_IS_BOUGHT, GB.shopBackdrop_IsBought},
-{KEYSAVED_SHOP_MISC_IS_BOUGHT, GB.shopMisc_IsBought},
-{KEYSAVED_SHOP_MONEY_BUTTON_ADS_TIMES_SEEN, GB.shopMoney_ButtonAds_TimesSeen},
-{KEYSAVED_SHOP_MONEY_BUTTON_ADS_MATCH3_TIMES_SEEN, GB.shopMoney_ButtonAdsMatch3_TimesSeen},
-{KEYSAVED_QUANTITY_RUSH_TANK, GB.QUANTITY_RUSH_TANK},
-{KEYSAVED_QUANTITY_VT_TANK, GB.QUANTITY_VT_TANK},
-{KEYSAVED_QUANTITY_SLOT_FISH_VT_TANK, GB.QUANTITY_SLOT_FISH_VT_TANK},
+      {KEYSAVED_QUANTITY_SLOT_PET, GB.QUANTITY_SLOT_PET},
+      {KEYSAVED_SHOP_FISH_IS_BOUGHT, GB.shopFish_IsBought},
+      {KEYSAVED_SHOP_BACKDROP_IS_BOUGHT, GB.shopBackdrop_IsBought},
+      {KEYSAVED_SHOP_MISC_IS_BOUGHT, GB.shopMisc_IsBought},
+      {KEYSAVED_SHOP_MONEY_BUTTON_ADS_TIMES_SEEN, GB.shopMoney_ButtonAds_TimesSeen},
+      {KEYSAVED_SHOP_MONEY_BUTTON_ADS_MATCH3_TIMES_SEEN, GB.shopMoney_ButtonAdsMatch3_TimesSeen},
+      {KEYSAVED_QUANTITY_RUSH_TANK, GB.QUANTITY_RUSH_TANK},
+      {KEYSAVED_QUANTITY_VT_TANK, GB.QUANTITY_VT_TANK},
+      {KEYSAVED_QUANTITY_SLOT_FISH_VT_TANK, GB.QUANTITY_SLOT_FISH_VT_TANK},
 
-{KEYSAVED_DID_ASK_TO_RATE, GB.didAskToRate},
-{KEYSAVED_DID_SHARE_REWARD_RARE_PET, GB.didShareRewardRarePet},
-{KEYSAVED_DID_SHARE_REWARD_BOOST_GROW, GB.didShareRewardBoostGrow},
-{KEYSAVED_MODE_ONET_IS_UNLOCKED, GB.mode_Onet_IsUnlocked},
-{KEYSAVED_MODE_MATCH3_IS_UNLOCKED, GB.mode_Match3_IsUnlocked},
-{KEYSAVED_MODE_RUSH_IS_UNLOCKED, GB.mode_Rush_IsUnlocked},
-{KEYSAVED_MODE_MATCH_RUSH_IS_UNLOCKED, GB.mode_MatchRush_IsUnlocked},
-{KEYSAVED_MODE_VTTANK_IS_UNLOCKED, GB.mode_VTTank_IsUnlocked},
+      {KEYSAVED_DID_ASK_TO_RATE, GB.didAskToRate},
+      {KEYSAVED_DID_SHARE_REWARD_RARE_PET, GB.didShareRewardRarePet},
+      {KEYSAVED_DID_SHARE_REWARD_BOOST_GROW, GB.didShareRewardBoostGrow},
+      {KEYSAVED_MODE_ONET_IS_UNLOCKED, GB.mode_Onet_IsUnlocked},
+      {KEYSAVED_MODE_MATCH3_IS_UNLOCKED, GB.mode_Match3_IsUnlocked},
+      {KEYSAVED_MODE_RUSH_IS_UNLOCKED, GB.mode_Rush_IsUnlocked},
+      {KEYSAVED_MODE_MATCH_RUSH_IS_UNLOCKED, GB.mode_MatchRush_IsUnlocked},
+      {KEYSAVED_MODE_VTTANK_IS_UNLOCKED, GB.mode_VTTank_IsUnlocked},
 
-{KEYSAVED_UUID_FISH_VTTANK, GB.uidFishVTTank},
-{KEYSAVED_PETS_INFO, GB.PETS_INFO},
-{KEYSAVED_MISSION_STATUSES, GB.missionStatuses},
-{KEYSAVED_FISH_SHOP, GB.ARRAY_FISH_SHOP},
-{KEYSAVED_DAILY_REWARDS, GB.dailyRewards},
-{KEYSAVED_DATE_OPEN, GB.dateOpen},
-{KEYSAVED_PETS_SELECTED_RUSH, GB.ARRAY_SELECTED_PETS_RUSH},
+      {KEYSAVED_UUID_FISH_VTTANK, GB.uidFishVTTank},
+      {KEYSAVED_PETS_INFO, GB.PETS_INFO},
+      {KEYSAVED_MISSION_STATUSES, GB.missionStatuses},
+      {KEYSAVED_FISH_SHOP, GB.ARRAY_FISH_SHOP},
+      {KEYSAVED_DAILY_REWARDS, GB.dailyRewards},
+      {KEYSAVED_DATE_OPEN, GB.dateOpen},
+      {KEYSAVED_PETS_SELECTED_RUSH, GB.ARRAY_SELECTED_PETS_RUSH},
 
-{KEYSAVED_PETS_SELECTED_ADVENTURE, GB.petAdventure},
-{KEYSAVED_FISH_ADVENTURE, GB.fishAdventure},
-{KEYSAVED_BOSS_ADVENTURE, GB.bossAdventure},
-{KEYSAVED_FOOD_ADVENTURE, GB.foodAdventure},
-{KEYSAVED_MONEY_ADVENTURE, GB.moneyAdventure},
-{KEYSAVED_GAMESAVED_ADVENTURE, GB.mGameSavedAdventure},
-{KEYSAVED_GAMESAVED_VTTANK, GB.mGameSavedVTTank},
-{KEYSAVED_VT_TANK, GB.vtTanks},
-};
+      {KEYSAVED_PETS_SELECTED_ADVENTURE, GB.petAdventure},
+      {KEYSAVED_FISH_ADVENTURE, GB.fishAdventure},
+      {KEYSAVED_BOSS_ADVENTURE, GB.bossAdventure},
+      {KEYSAVED_FOOD_ADVENTURE, GB.foodAdventure},
+      {KEYSAVED_MONEY_ADVENTURE, GB.moneyAdventure},
+      {KEYSAVED_GAMESAVED_ADVENTURE, GB.mGameSavedAdventure},
+      {KEYSAVED_GAMESAVED_VTTANK, GB.mGameSavedVTTank},
+      {KEYSAVED_VT_TANK, GB.vtTanks},
+  };
   for (int tank = 0; tank < QUANTITY_VT_TANK_MAX; ++tank) {
     const std::string index = std::to_string(tank);
     fields.emplace_back(KEYSAVED_BOSS_VT_TANK + index, GB.bossVTTank[tank]);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace mirt {
 
 // The first launch: gives `GB` a new profile and stores it.
@@ -14,6 +13,8 @@ void SaveFieldAt(const void* field);
 // Stores a field of `GB` under its key, mirrored if that key is: `SaveField(GB.moneyYellow)`,
 // `SaveField(GB.fishVTTank[tank])`. It does not mark a synchronisation as due.
 template <class T>
-void SaveField(const T& field) { SaveFieldAt(&field); }
+void SaveField(const T& field) {
+  SaveFieldAt(&field);
+}
 
 }  // namespace mirt

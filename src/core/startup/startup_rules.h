@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace mirt::UtilsMirt {
 
 // The rules of the tank game that start-up needs. They are defined in tank/rules/.

@@ -20,7 +20,8 @@ float CanvasScale() {
 Box Letterbox(Vec2 windowSize) {
   const Vec2 fit = screenSize * std::fmin(windowSize.x / screenSize.x, windowSize.y / screenSize.y);
   const Vec2 size(std::fmax(1.0f, std::round(fit.x)), std::fmax(1.0f, std::round(fit.y)));
-  const Vec2 corner(FloorToInt((windowSize.x - size.x) / 2), FloorToInt((windowSize.y - size.y) / 2));
+  const Vec2 corner(FloorToInt((windowSize.x - size.x) / 2),
+                    FloorToInt((windowSize.y - size.y) / 2));
   return {corner, corner + size};
 }
 

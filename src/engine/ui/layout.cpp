@@ -95,7 +95,8 @@ void Grid::Arrange() {
   const Vec2 first{(width - block.x) / 2, options.padding};
   for (int i = 0; i < count; ++i) {
     items[i]->GetRect().SetSize(options.cell);
-    items[i]->SetLocalPosition(PositionFor(*items[i], first + Vec2(i % columns, i / columns) * pitch));
+    items[i]->SetLocalPosition(
+        PositionFor(*items[i], first + Vec2(i % columns, i / columns) * pitch));
   }
 }
 

@@ -1,12 +1,11 @@
 #include "platform/device.h"
 
-#include <pwd.h>
-#include <sys/utsname.h>
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include <fmt/core.h>
+#include <pwd.h>
+#include <sys/utsname.h>
+#include <unistd.h>
 
 #include "engine/base/files.h"
 

@@ -1,14 +1,14 @@
 #include "platform/desktop/disk.h"
 
-#include <fcntl.h>
-#include <glib.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <glib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "engine/base/log.h"
 

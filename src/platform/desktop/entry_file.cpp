@@ -1,10 +1,9 @@
 #include "platform/desktop/entry_file.h"
 
-#include <sqlite3.h>
-
 #include <cstdint>
 
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 namespace mirt::platform {
 namespace {
@@ -59,7 +58,8 @@ EntryFile::Outcome EntryFile::Read(Sections& sections) {
   if (Connect() && CheckIntegrity() && ReadRows(sections)) return Outcome::Read;
   sections.clear();
   // Closing would otherwise fold the journal into the very file that must be left as it is.
-  if (connection_) sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (connection_)
+    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   connection_.reset();
   return isDamaged_ ? Outcome::Damaged : Outcome::Inaccessible;
 }

@@ -6,7 +6,8 @@ namespace mirt::platform {
 
 Folders FindFolders(const std::string& dataDir) {
   if (!dataDir.empty()) {
-    return {.config = dataDir, .data = dataDir, .state = dataDir, .pictures = dataDir + "/pictures"};
+    return {
+        .config = dataDir, .data = dataDir, .state = dataDir, .pictures = dataDir + "/pictures"};
   }
   const auto inside = [](const char* folder) { return std::string(folder) + "/mirt-brask"; };
   const std::string data = inside(g_get_user_data_dir());

@@ -104,7 +104,8 @@ class FolderGameService final : public GameService {
     for (fs::directory_iterator file(context_.folders.cloud, error), end; !error && file != end;
          file.increment(error)) {
       const fs::path name = file->path().filename();
-      if (name != ownName && name.string().starts_with(kFilePrefix) && name.extension() == ".json") {
+      if (name != ownName && name.string().starts_with(kFilePrefix) &&
+          name.extension() == ".json") {
         players.push_back(ReadScores(file->path()));
       }
     }

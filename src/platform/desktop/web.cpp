@@ -1,8 +1,7 @@
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <list>
 
+#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include "platform/desktop/services.h"
@@ -94,7 +93,8 @@ class CurlWeb final : public Web, public Tracked {
   void Advance() {
     if (transfers_.empty()) return;
     // A script's clock would otherwise race minutes ahead of the server.
-    if (context_.isScripted) curl_multi_poll(multi_, nullptr, 0, kScriptedWaitMilliseconds, nullptr);
+    if (context_.isScripted)
+      curl_multi_poll(multi_, nullptr, 0, kScriptedWaitMilliseconds, nullptr);
     int count = 0;
     curl_multi_perform(multi_, &count);
     while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {

@@ -1,6 +1,7 @@
 #include "tank/rules/difficulty.h"
 
 #include <algorithm>
+
 #include "core/state/gb.h"
 #include "tank/rules/mode.h"
 
@@ -43,7 +44,8 @@ int CalculateHealthBoss(E_BossId boss, E_Mode mode, E_LevelId levelId) {
     return std::min(base + kGluttonHealthPerLevel * levelsPast, kGluttonHealthMax);
   }
   const float factor = (ToInt(levelId) - 2) / 3.0f;
-  if (factor >= kGunScalesFromHealthFactor) GB.ratioGunStrength = kGunStrengthPerHealthFactor * factor;
+  if (factor >= kGunScalesFromHealthFactor)
+    GB.ratioGunStrength = kGunStrengthPerHealthFactor * factor;
   return static_cast<int>(factor * base);
 }
 

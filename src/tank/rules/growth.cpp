@@ -33,10 +33,12 @@ Nourishment NourishmentOf(E_FoodQuality food) {
 }  // namespace
 
 bool IsFirstFish(const M_FishSaved& mFishSaved) {
-  return mFishSaved.isFirstFish && (GB.modeGame == E_Mode::Adventure || GB.modeGame == E_Mode::Rush);
+  return mFishSaved.isFirstFish &&
+         (GB.modeGame == E_Mode::Adventure || GB.modeGame == E_Mode::Rush);
 }
 
-int CalculateTimesEatToGrow(E_FishId fishType, E_FishChildId fishChildId, E_FoodQuality foodQuality, bool isFirstFish) {
+int CalculateTimesEatToGrow(E_FishId fishType, E_FishChildId fishChildId, E_FoodQuality foodQuality,
+                            bool isFirstFish) {
   const bool isSmall = fishChildId == E_FishChildId::Small;
   if (!isSmall && fishChildId != E_FishChildId::Medium) return 1;
   if (isFirstFish && GB.levelId == E_LevelId::_1_1) return kMealsInFirstLevel;

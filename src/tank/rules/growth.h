@@ -12,7 +12,8 @@ namespace UtilsMirt {
 bool IsFirstFish(const M_FishSaved& mFishSaved);
 
 // The meals to the next growth stage, by the fish's base kind.
-int CalculateTimesEatToGrow(E_FishId fishType, E_FishChildId fishChildId, E_FoodQuality foodQuality, bool isFirstFish);
+int CalculateTimesEatToGrow(E_FishId fishType, E_FishChildId fishChildId, E_FoodQuality foodQuality,
+                            bool isFirstFish);
 
 // How much longer than usual this food keeps a fish fed.
 float CalculateRatioTimerHungry(E_FoodQuality foodQuality, E_FishChildId fishChildId);

@@ -1,6 +1,7 @@
 #include "tank/rules/progress.h"
 
 #include <algorithm>
+
 #include "core/daily/missions.h"
 #include "core/persistence/stored_keys.h"
 #include "core/state/gb.h"
@@ -19,12 +20,31 @@ struct PetUnlock {
 };
 
 constexpr PetUnlock kPetUnlocks[] = {
-    {CollectMoneyBottom, _1_2}, {DropMoney, _1_4}, {AttackSword, _1_6}, {Mom, _1_8}, {Feeder, _2_1},
-    {AttackGhost, _2_2}, {AttackLamp, _2_4}, {AttackBiteBottom, _2_6}, {Sing, _2_8}, {Swallow, _3_1},
-    {SlowDownMoney, _3_2}, {AttackPopOut, _3_4}, {AttackPopOutXtra, std::nullopt}, {Director, _3_6},
-    {AttackBiteBottomHigh, _3_8}, {KeepFishUp, _4_1}, {CollectMoneyAround, _4_2}, {Lightning, _4_4},
-    {AttackThunder, _4_6}, {SaveLife, _4_8}, {AttackFire, _5_1}, {KeepFood, _5_2}, {Shield, _5_4},
-    {AttackFrozen, _5_6}, {AttackPoison, _5_8},
+    {CollectMoneyBottom, _1_2},
+    {DropMoney, _1_4},
+    {AttackSword, _1_6},
+    {Mom, _1_8},
+    {Feeder, _2_1},
+    {AttackGhost, _2_2},
+    {AttackLamp, _2_4},
+    {AttackBiteBottom, _2_6},
+    {Sing, _2_8},
+    {Swallow, _3_1},
+    {SlowDownMoney, _3_2},
+    {AttackPopOut, _3_4},
+    {AttackPopOutXtra, std::nullopt},
+    {Director, _3_6},
+    {AttackBiteBottomHigh, _3_8},
+    {KeepFishUp, _4_1},
+    {CollectMoneyAround, _4_2},
+    {Lightning, _4_4},
+    {AttackThunder, _4_6},
+    {SaveLife, _4_8},
+    {AttackFire, _5_1},
+    {KeepFood, _5_2},
+    {Shield, _5_4},
+    {AttackFrozen, _5_6},
+    {AttackPoison, _5_8},
 };
 
 void AdvanceLevel() {
@@ -57,7 +77,9 @@ void ProcessWin() {
   }
 }
 
-bool IsLevelForRewardUnlock(E_LevelId level) { return std::ranges::count(kRewardLevels, level) > 0; }
+bool IsLevelForRewardUnlock(E_LevelId level) {
+  return std::ranges::count(kRewardLevels, level) > 0;
+}
 
 void CreateListPetsUnlocked() {
   GB.petsUnlocked.clear();

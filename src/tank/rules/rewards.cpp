@@ -1,6 +1,7 @@
 #include "tank/rules/rewards.h"
 
 #include <algorithm>
+
 #include "core/state/cs_language.h"
 #include "core/state/gb.h"
 #include "engine/base/random.h"
@@ -15,7 +16,7 @@ constexpr float kArcadePercent = 10;
 // In the order of `E_MissionId`.
 constexpr M_RewardMoney kMissionRewards[] = {
     {E_MoneyId::Gem3, 100}, {E_MoneyId::Gem3, 50}, {E_MoneyId::Gem3, 100}, {E_MoneyId::Gem3, 100},
-    {E_MoneyId::Gem3, 50}, {E_MoneyId::Gem1, 10}, {E_MoneyId::Gem4, 100}, {E_MoneyId::Gem5, 300},
+    {E_MoneyId::Gem3, 50},  {E_MoneyId::Gem1, 10}, {E_MoneyId::Gem4, 100}, {E_MoneyId::Gem5, 300},
 };
 
 struct StarReward {
@@ -66,15 +67,19 @@ void CalculateRewardsForMissions() {
 }
 
 void CalculateRewardsForLevelComplete() {
-  const StarReward& stars = GB.starsStage == 1 ? kOneStar : GB.starsStage == 2 ? kTwoStars : kThreeStars;
-  const int base = kAllLevels.Contains(GB.levelId) ? kDiamondsPerStage * (StageOf(GB.levelId) + 1) : 0;
+  const StarReward& stars = GB.starsStage == 1   ? kOneStar
+                            : GB.starsStage == 2 ? kTwoStars
+                                                 : kThreeStars;
+  const int base =
+      kAllLevels.Contains(GB.levelId) ? kDiamondsPerStage * (StageOf(GB.levelId) + 1) : 0;
   GB.rewardMoney = {E_MoneyId::Gem1, base + static_cast<int>(stars.diamondBonus * base)};
 
   GB.rewardDna.reset();
   if (GB.levelId < kFirstLevelWithDna) return;
   // Levels never give the rare pet's DNA.
   const E_PetId pet = DrawPetForDna();
-  GB.rewardDna = pet == kRarePet ? M_RewardDna{kFallbackPet, kThreeStars.dna} : M_RewardDna{pet, stars.dna};
+  GB.rewardDna =
+      pet == kRarePet ? M_RewardDna{kFallbackPet, kThreeStars.dna} : M_RewardDna{pet, stars.dna};
 }
 
 }  // namespace mirt::UtilsMirt

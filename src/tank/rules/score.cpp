@@ -1,6 +1,7 @@
 #include "tank/rules/score.h"
 
 #include <algorithm>
+
 #include "core/persistence/stored_keys.h"
 #include "core/state/cs_progress.h"
 #include "core/state/gb.h"

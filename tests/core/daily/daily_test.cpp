@@ -1,6 +1,7 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
-#include <set>
 #include "core/daily/daily_shop.h"
 #include "core/daily/dates.h"
 #include "core/daily/missions.h"
@@ -19,7 +20,8 @@ class DailyTest : public ProfileTest {
  protected:
   static std::vector<int> StoredStatuses() {
     std::vector<int> statuses;
-    for (const auto& [key, status] : LoadExisted<OrderedMap<std::string, int>>("ksMissionStatuses")) {
+    for (const auto& [key, status] :
+         LoadExisted<OrderedMap<std::string, int>>("ksMissionStatuses")) {
       statuses.push_back(status);
     }
     return statuses;
@@ -46,7 +48,8 @@ TEST_F(DailyTest, DaysAreCountedInLocalMidnights) {
     GB.triggerSync = false;
     EXPECT_EQ(GetDayPassed(), days);
     EXPECT_EQ(GB.triggerSync, days != 0);
-    EXPECT_EQ(LoadExisted<std::string>("ksDateOpen"), days == 0 ? opened : FormatDateTime(CalendarNow()));
+    EXPECT_EQ(LoadExisted<std::string>("ksDateOpen"),
+              days == 0 ? opened : FormatDateTime(CalendarNow()));
     EXPECT_EQ(ToLocalTime(GB.dateNext), (LocalTime{now.year, now.month, now.day + 1, 0, 0, 1}));
     EXPECT_EQ(GetDayPassed(), 0);
   }

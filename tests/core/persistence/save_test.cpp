@@ -75,8 +75,11 @@ TEST_F(SaveTest, TheCloudWinsOnlyWhenMirroredOnlineAndNewer) {
     int checksumCloud, expected;
   };
   GB.checksumLocal = 5;
-  for (const Case& c : {Case{true, true, 6, 2}, {true, true, 5, 1}, {true, true, 4, 1},
-                        {true, false, 6, 1}, {false, true, 6, 1}}) {
+  for (const Case& c : {Case{true, true, 6, 2},
+                        {true, true, 5, 1},
+                        {true, true, 4, 1},
+                        {true, false, 6, 1},
+                        {false, true, 6, 1}}) {
     SaveInt("n", 1, false);
     SaveInt("n", 2, true, true);
     GB.IsAvailableInternet = c.isOnline;

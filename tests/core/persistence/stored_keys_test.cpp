@@ -1,11 +1,13 @@
-#include <gmock/gmock.h>
+#include "core/persistence/stored_keys.h"
 
 #include <limits>
 #include <map>
+
+#include <gmock/gmock.h>
+
 #include "core/persistence/defaults.h"
 #include "core/persistence/repair.h"
 #include "core/persistence/save.h"
-#include "core/persistence/stored_keys.h"
 #include "core/state/gb_fields.h"
 #include "support/profile_test.h"
 
@@ -26,7 +28,8 @@ class StoredKeysTest : public ProfileTest {
   static std::map<std::string_view, std::string> Snapshot() {
     std::map<std::string_view, std::string> fields;
     ForEachField(GB, [&](std::string_view name, const auto& field) {
-      if constexpr (!std::is_same_v<decltype(field), const Timestamp&>) fields[name] = json::ToText(field);
+      if constexpr (!std::is_same_v<decltype(field), const Timestamp&>)
+        fields[name] = json::ToText(field);
     });
     return fields;
   }
@@ -47,7 +50,8 @@ TEST_F(StoredKeysTest, ANewProfileLoadsAsItWasMadeAndNeedsNoRepair) {
   auto made = Snapshot();
   Reload();
   auto loaded = Snapshot();
-  for (const char* unstored : {"ARRAY_SCORE_LEVEL_UP", "scoreLevelUp", "checksumLocal", "checksumCloud"}) {
+  for (const char* unstored :
+       {"ARRAY_SCORE_LEVEL_UP", "scoreLevelUp", "checksumLocal", "checksumCloud"}) {
     made.erase(unstored);
     loaded.erase(unstored);
   }
@@ -120,7 +124,8 @@ TEST_F(StoredKeysTest, ADamagedProfileKeepsAllThatIsSound) {
   EXPECT_THAT(GB.shopMisc_IsBought, ElementsAre(true, false, false, false, false, false));
   EXPECT_EQ(GB.ARRAY_FISH_SHOP.size(), 6u);
   EXPECT_NE(GB.ARRAY_FISH_SHOP[1], E_FishId::Guppy_Tesla);
-  EXPECT_THAT(GB.vtTanks, ElementsAre(M_VTTank{.isEnabledTeleports = true}, M_VTTank{}, M_VTTank{}));
+  EXPECT_THAT(GB.vtTanks,
+              ElementsAre(M_VTTank{.isEnabledTeleports = true}, M_VTTank{}, M_VTTank{}));
   EXPECT_EQ(GB.mGameSavedVTTank.size(), 3u);
   ASSERT_EQ(GB.fishVTTank[0].size(), 1u);
   EXPECT_EQ(GB.fishVTTank[0][0]->fishId, E_FishId::Jelly);

@@ -69,7 +69,8 @@ TEST(FishDataTest, DropFollowsTheGrowthStage) {
            {E_FishId::Urchin, Small, kOldDrop, kOldSeconds},
            {E_FishId::Guppy_Hologram, Large, kOldDrop, kOldSeconds},
        }) {
-    M_FishData fish{.fishChildId = stage, .dropMoneyType_Game = kOldDrop, .dropMoneyTimer_Game = kOldSeconds};
+    M_FishData fish{
+        .fishChildId = stage, .dropMoneyType_Game = kOldDrop, .dropMoneyTimer_Game = kOldSeconds};
     fish.SetFishType(type);
     EXPECT_EQ(fish.dropMoneyType_Game, drop) << NameOf(type) << ToInt(stage);
     EXPECT_EQ(fish.dropMoneyTimer_Game, seconds) << NameOf(type) << ToInt(stage);

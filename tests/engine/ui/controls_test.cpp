@@ -27,8 +27,8 @@ TEST_F(ControlsTest, APressFollowsScaleAndMirrorAndMissesWhatHasNoArea) {
     Vec2 scale;
     Vec2 tap;
     const char* presses;
-  } cases[] = {{{1, 1}, {300, 0}, "A"},  {{-1, 1}, {300, 0}, ""}, {{-1, -1}, {-300, 0}, "A"},
-               {{0.5f, 1}, {150, 0}, "A"}, {{0, 0}, {0, 0}, ""},  {{1, 0}, {300, 0}, ""}};
+  } cases[] = {{{1, 1}, {300, 0}, "A"},    {{-1, 1}, {300, 0}, ""}, {{-1, -1}, {-300, 0}, "A"},
+               {{0.5f, 1}, {150, 0}, "A"}, {{0, 0}, {0, 0}, ""},    {{1, 0}, {300, 0}, ""}};
   for (const auto& row : cases) {
     presses.clear();
     holder.SetScale(row.scale);

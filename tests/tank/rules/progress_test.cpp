@@ -1,10 +1,11 @@
+#include "tank/rules/progress.h"
+
 #include <gmock/gmock.h>
 
 #include "core/daily/missions.h"
 #include "core/persistence/save.h"
 #include "core/state/cs_levels.h"
 #include "support/profile_test.h"
-#include "tank/rules/progress.h"
 #include "tank/rules/rewards.h"
 #include "tank/rules/score.h"
 

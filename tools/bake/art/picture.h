@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "bake/art/svg_header.h"
 #include "bake/art/pixel_rect.h"
+#include "bake/art/svg_header.h"
 
 namespace mirt::bake {
 
