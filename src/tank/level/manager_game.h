@@ -1,0 +1,153 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/state/ids.h"
+#include "core/state/run_records.h"
+#include "engine/base/callback.h"
+#include "engine/scene/component.h"
+
+namespace mirt {
+
+class BarMoneyGreen;
+class BarMoneyYellow;
+class ButtonToolBar;
+class NameFish;
+class ObjectPool;
+struct LevelStage;
+struct M_LevelData;
+
+// What the player has bought in this run. The run's record mirrors it.
+struct LevelUpgrades {
+  E_FoodQuality foodQuality = E_FoodQuality::One;
+  int foodQuantity = 1;  // the player's pellets that may sink at once
+  E_GunId gunId = E_GunId::Gun1;
+  E_GunId gunId_VTTank = E_GunId::Gun1;
+};
+
+// How often each hint was given in this level.
+struct LevelHints {
+  int countGuideFishHungryMuch = 0;
+  int countGuideCollectCoin = 0;
+  int countGuideVictim_Piranha = 0;
+  int countGuideVictim_Pooling = 0;
+  int countGuideVictim_Starfish = 0;
+  int countGuideVictim_Jelly = 0;
+  int countGuideVictim_Clam = 0;
+  bool didGuideBuyNewFish = false;
+  bool didTapButtonGunFirstTime = false;
+  bool didTapButtonGunDisableFirstTime = false;
+};
+
+// The pieces of the scene that creatures, items and screens reach for.
+struct LevelFixtures {
+  Handle<BarMoneyGreen> barMoneyGreen;
+  Handle<BarMoneyYellow> barMoneyYellow;
+  std::array<Handle<ButtonToolBar>, 7> scriptButtons;  // by E_ButtonToolBarId
+  Handle<SceneObject> goCanvasHealthBar;
+  Handle<SceneObject> goPanelNameFish;
+  std::vector<Handle<NameFish>> listNameFish;
+
+  // Made on first use: by quality from One, and by kind from Coin1.
+  std::array<Handle<ObjectPool>, 7> poolVfxFood;
+  std::array<Handle<ObjectPool>, 9> poolVfxMoney;
+};
+
+// The conductor of the tank scene, in an adventure level, a rush scene or a Zen tank. Each group
+// of operations is defined in the source that its heading names.
+class ManagerGame : public Component,
+                    public LevelUpgrades,
+                    public LevelHints,
+                    public LevelFixtures {
+ public:
+  // None outside the tank scene.
+  static inline Handle<ManagerGame> instance;
+
+  ManagerGame();
+  ~ManagerGame() override;
+
+  // run_start.cpp
+  void ResetVarsSaved();
+  void PlayMusic();
+
+  // population.cpp
+  void InitFishes(bool isJumpIn);
+
+  // first_level.cpp
+  void AddFishLevel_1_1();
+  void InformFishHungryMuch();
+  void ShowGuideSlot1();
+  void ShowGuideChest();
+
+  // boss_waves.cpp
+  void PrepareNextBosses();
+  void ShowBoss();
+  void IncreaseQuantityBossDestroyed();
+  void RemoveAllBosses(bool willChangeMusic);
+
+  // slots.cpp
+  // False when the slot was open already and `isForce` is not set.
+  bool UnlockSlot(E_ButtonToolBarId slotId, bool isForce = false);
+  void UnlockSlotsFood(bool willGuideSlotFood);
+  void NotifyBuyingSlot2();
+  void NotifyBuyingSlot3();
+  void NotifyBuyingSlot7();
+
+  // gun.cpp
+  void ActionButtonGun(bool isForced = false);
+  void EnableGun();
+  void DisableGun(bool isForced);
+  void CheckToBuyGun(bool isDiamond, int price);
+
+  // endings.cpp
+  void WinAdventure();
+  void FinishRush();
+  void ShowStageFailed();
+  void Revive();
+
+  // hud_control.cpp
+  void PauseGame();
+  void ResumeGame();
+  void HideContentUnderlying();
+  void ShowContentUnderlying();
+  void ShowLevelTextForGameOver();
+
+  // leaving.cpp
+  void QuitGame(bool isPause, Action actionBeforeLoadingScene = {});
+  void QuitGameVTTankAndSync();
+
+  // saving.cpp
+  void SaveEverythingAndSync(bool willReleaseData);
+  void SaveGame();
+  void FinishTheRest();
+
+  // zen.cpp
+  void ProcessOptionsVTTank();
+  void ShowHideToolBarFoodVTTank();
+  void DisableContentUnderlying();
+  void EnableContentUnderlying();
+  void ChangeBackdrop(int idBg);
+
+  // manager_game.cpp
+  void OnCreate() override;
+  void OnStart() override;
+  void OnPhysicsStep() override;
+  void OnEarlyFrame() override;
+  void OnLateFrame() override;
+  void OnBackground() override;
+
+  // Shared with GB in an adventure level and a Zen tank, so what is written here gets saved.
+  std::shared_ptr<M_GameSaved> mGameSaved;
+  M_LevelData* levelData = nullptr;  // none in a Zen tank
+  // The rest of the scene, which only the level's own sources see.
+  const std::unique_ptr<LevelStage> stage;
+
+  bool isEnableGun = false;
+  bool didWarnBoss = false;  // the coming wave has roared
+  bool isFirstBossInLevel = true;
+  bool isFinishedFromPaused = false;
+};
+
+}  // namespace mirt
