@@ -1,0 +1,20 @@
+#include "core/scenes/manager_mini_game.h"
+
+#include "core/audio/sound.h"
+#include "core/scenes/navigation.h"
+#include "core/services/analytics.h"
+
+namespace mirt {
+
+void ManagerMiniGame::ExitMiniGame() {
+  actionSave();
+  UtilsMirt::Analytic(CS::ANALYTIC_EVENT_MINIGAME_EXIT);
+  PlayClick();
+  ExitMiniGameReally();
+}
+
+void ManagerMiniGame::ExitMiniGameReally() { UtilsMirt::ActionBackToMainMenu(*this); }
+
+void ManagerMiniGame::ExitMiniGameExtra() { UtilsMirt::ActionBackToLevelChooser(*this); }
+
+}  // namespace mirt
