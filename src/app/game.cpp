@@ -2,7 +2,12 @@
 
 #include <filesystem>
 
+#include "app/panel_supplies.h"
 #include "app/scenes.h"
+#include "core/localization/localization.h"
+#include "core/startup/built_in_values.h"
+#include "core/state/cs_fish.h"
+#include "core/state/cs_screen.h"
 #include "core/state/gb.h"
 #include "engine/assets/asset_name.h"
 #include "engine/text/fonts.h"
@@ -13,6 +18,14 @@ namespace {
 
 // The baker leaves it in the folder that it has filled.
 constexpr const char* kBakedMarker = ".baked";
+
+// The tools run many games in one process, and each must begin as the first did.
+void ResetSharedState(const platform::Settings& settings) {
+  GB = {};
+  CS::DATA_FISH = {};
+  SetLanguage(CS::LANGUAGE_DEFAULT);
+  SetBuiltInValues(settings);
+}
 
 }  // namespace
 
@@ -35,8 +48,11 @@ std::unique_ptr<Game> Game::Open(const Options& options, std::string& error) {
 }
 
 Game::Game(const Options& options, std::unique_ptr<platform::Platform> platform)
-    : platform_(std::move(platform)), engine_(options.engine) {
-  GB = {};
+    : platform_(std::move(platform)),
+      panels_(std::make_unique<platform::KitPanels>(PanelSupplies())),
+      engine_(options.engine) {
+  ResetSharedState(platform_->GetSettings());
+  platform_->SetPanels(panels_.get());
   engine_.frameBegins.Connect(*this, [this] { platform_->Poll(); });
   engine_.frameEnds.Connect(*this, [this] { platform_->Commit(); });
   SetScenes(AllScenes());

@@ -10,8 +10,9 @@
 namespace mirt {
 
 namespace platform {
+class Panels;
 class Platform;
-}
+}  // namespace platform
 
 // The whole game but for its window: the services, the engine and the scenes, about to load the
 // first of them. The real program and the tools both run it.
@@ -35,6 +36,7 @@ class Game : public Tracked {
 
   // In this order, so that the services outlive the scene objects that use them.
   std::unique_ptr<platform::Platform> platform_;
+  std::unique_ptr<platform::Panels> panels_;
   Engine engine_;
 };
 

@@ -1,20 +1,15 @@
 #include "app/scenes.h"
 
-#include "engine/animation/rig.h"
-#include "engine/render/camera.h"
-#include "engine/render/sprite_view.h"
+#include "core/startup/splash.h"
+#include "core/state/cs_scenes.h"
+#include "screens/menu/main_menu_scene.h"
 
 namespace mirt {
 namespace {
 
-void BuildFirstLight(SceneObject& root) {
-  root.AddChild("Camera").Add<Camera>();
-  root.AddChild("Water").Add<SpriteView>("backdrop1/Bg1-Layer1"_sprite);
-  root.AddChild("Fish").Add<Rig>("fish/Guppy"_rig, "swim");
-}
-
 constexpr SceneEntry kScenes[] = {
-    {"FirstLight", BuildFirstLight},
+    {CS::SCENE_NAME__SPLASH, BuildSplashScene},
+    {CS::SCENE_NAME__MAIN_MENU, BuildMainMenuScene},
 };
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace mirt {
+
+class SceneObject;
+
+void BuildMainMenuScene(SceneObject& root);
+
+}  // namespace mirt

@@ -1,0 +1,58 @@
+#include "playtest/start.h"
+
+#include "core/persistence/stored_keys.h"
+#include "core/scenes/navigation.h"
+#include "core/services/manager_ads.h"
+#include "core/startup/initer_once.h"
+#include "core/startup/splash.h"
+#include "core/state/gb.h"
+#include "engine/scene/scene.h"
+#include "playtest/session.h"
+
+namespace mirt::playtest {
+namespace {
+
+constexpr float kPatience = 30;
+constexpr int kAge = 30;
+
+void FinishStartUp(Session& session) {
+  // Leaving any other scene by the back door would skip what it does on its way out.
+  if (!Splash::instance || UtilsMirt::IsLeavingScene()) session.Relaunch();
+  if (!session.WaitUntil([] { return IniterOnce::instance->IsProfileLoaded(); }, kPatience)) {
+    Fail("the profile was not loaded");
+  }
+
+  if (GB.age == 0) GB.age = kAge;
+  GB.optionPrivacyDidChange = false;
+  SaveField(GB.age);
+  SaveField(GB.optionPrivacyDidChange);
+  GB.triggerSync = true;
+  ManagerAds::InitAds();
+}
+
+void Start(Session& session, Arguments& arguments, Answer& answer) {
+  const std::string name = arguments.Word();
+  const Mode* mode = Registered<Mode>::Find(name);
+  if (!mode) Fail("there is no mode \"{}\"", name);
+  const int level = arguments.IntegerOr(1);
+  if (level < 1 || level > mode->levels) Fail("{} has the levels 1 to {}", name, mode->levels);
+
+  FinishStartUp(session);
+  const std::string_view scene = mode->prepare(level);
+  LoadScene(scene);
+  AwaitScene(session, scene);
+  if (mode->enter) mode->enter(session, level);
+  answer.Add("scene", SceneName());
+}
+
+const Registered<Command> kCommand("start", Start);
+
+}  // namespace
+
+void AwaitScene(Session& session, std::string_view scene) {
+  const auto isThere = [&] { return SceneName() == scene && !UtilsMirt::IsLeavingScene(); };
+  if (!session.WaitUntil(isThere, kPatience)) Fail("{} was not loaded", scene);
+  session.Step();  // For its start hooks.
+}
+
+}  // namespace mirt::playtest
