@@ -70,7 +70,8 @@ inline constexpr EffectName vfxElectricBody = "tank/ElectricBody"_effect;
 inline constexpr EffectName vfxFrozenSphere = "tank/FrozenSphere"_effect;
 // Reaches 1.8 units to the right, for a scale of 2.5.
 inline constexpr EffectName vfxFireFlame = "tank/FireFlame"_effect;
-// These stand on their origin. The wall is 5.4 units wide and 3 high.
+// These stand on their origin; the aura goes behind its owner. The wall is 5.4 units wide and 3
+// high.
 inline constexpr EffectName vfxFireWallRed = "tank/FireWallRed"_effect;
 inline constexpr EffectName vfxKiFire = "tank/KiFire"_effect;
 inline constexpr EffectName vfxTeleportHeaven = "tank/TeleportHeaven"_effect;

@@ -1,5 +1,6 @@
 #include "bake/preview/board.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/assets/data_file.h"
@@ -10,6 +11,7 @@ namespace {
 constexpr Color kGround = Color::Rgb(0x14568a);
 constexpr Color kWater = Color::Rgb(0x2f9bd0);
 constexpr Color kCrossColor = Color::Rgb(0xff2d55, 0.8f);
+constexpr float kSmallestScale = 0.005f;
 constexpr float kCrossArm = 5;
 constexpr float kFontSize = 14;
 
@@ -54,7 +56,9 @@ Affine Board::Frame(const Box& cell, const Box& subject) {
 void Board::Draw(const Picture& picture, const Affine& transform, Color tint, bool isAdded) {
   const Box pixels{{}, Vec2(picture.bitmap.width, picture.bitmap.height)};
   const Affine map = transform * Flip(pixels, picture.box);
-  if (tint.a <= 0 || !map.Inverse()) return;
+  // Cairo runs out of memory on the filter for a picture that has shrunk to almost nothing.
+  const float thinnest = std::min(Length(map.xAxis), Length(map.yAxis));
+  if (tint.a <= 0 || thinnest < kSmallestScale || !map.Inverse()) return;
   const cairo_matrix_t matrix{map.xAxis.x, map.xAxis.y,  map.yAxis.x,
                               map.yAxis.y, map.origin.x, map.origin.y};
   const CairoContext context(cairo_create(surface_.get()));
