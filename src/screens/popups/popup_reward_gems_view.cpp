@@ -12,7 +12,7 @@ PopupRewardGems& BuildPopupRewardGems(SceneObject& parent, const Placement& plac
       kit::Label(root, "Amount", ui::Centre().Sized(210, 100), {}, kit::kNumberText.Sized(72));
   reward.goButtonDoubleGems =
       kit::OrangeButton(root, "ButtonDoubleGems", ui::Centre().Sized(240, 112), "x2")
-          .WithIcon("icons/Video"_sprite)
+          .WithIcon({"icons/Video"_sprite, 1.3f})
           .OnPress(reward, &PopupRewardGems::ActionButtonDoubleGems)
           .object;
   return reward;
