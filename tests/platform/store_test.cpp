@@ -1,11 +1,10 @@
-#include <csignal>
 #include <limits>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "engine/base/files.h"
+#include "support/full_disk.h"
 #include "support/test_platform.h"
 
 namespace mirt::platform {
@@ -15,21 +14,6 @@ using testing::Contains;
 using testing::HasSubstr;
 
 constexpr std::string_view kSaveFile = "mirtsuper.es3";
-
-// No file can grow, or be written at all, while this lives.
-class FullDisk {
- public:
-  FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit none{0, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
- private:
-  rlimit before_{};
-};
 
 TEST(Store, ReadsBackEveryKindExactlyAfterARestart) {
   const Entries entries = {{"bool", true},

@@ -2,22 +2,19 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 
+#include "support/loopback_server.h"
 #include "support/test_platform.h"
 
 namespace mirt::platform {
 namespace {
 
 using namespace std::chrono_literals;
-using httplib::Request;
-using httplib::Response;
 using testing::HasSubstr;
 
-class WebTest : public testing::Test, public Tracked {
+class WebTest : public testing::Test, public Tracked, public LoopbackServer {
  protected:
   WebTest() {
-    setenv("no_proxy", "127.0.0.1", 1);
     Serve("/good", R"({"EnableUpdate":true,"AppID":"42"})");
     Serve("/malformed", "<html>");
     Serve("/huge", std::string(3 << 20, 'x'));
@@ -27,19 +24,7 @@ class WebTest : public testing::Test, public Tracked {
     Redirect("/loop", "/loop");
     Redirect("/to-file", "file:///etc/passwd");
     Redirect("/to-ftp", "ftp://127.0.0.1/");
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
-  }
-
-  ~WebTest() override {
-    device.Close();
-    server_.stop();
-    thread_.join();
-  }
-
-  std::string Link(std::string_view path) const {
-    return fmt::format("http://127.0.0.1:{}{}", port_, path);
+    Start();
   }
 
   WebResponse Fetch(const std::string& link, WebLimits limits = {}) {
@@ -54,28 +39,6 @@ class WebTest : public testing::Test, public Tracked {
   }
 
   TestPlatform device;
-
- private:
-  void Serve(const char* path, const std::string& body) {
-    server_.Get(path, [=](const Request&, Response& out) { out.set_content(body, "text/plain"); });
-  }
-
-  void Redirect(const char* path, const char* target) {
-    server_.Get(path, [=](const Request&, Response& out) { out.set_redirect(target); });
-  }
-
-  void Stream(const char* path, std::size_t bytes, std::chrono::milliseconds pause) {
-    server_.Get(path, [=](const Request&, Response& out) {
-      out.set_chunked_content_provider("text/plain", [=](std::size_t, httplib::DataSink& sink) {
-        std::this_thread::sleep_for(pause);
-        return sink.write(std::string(bytes, 'x').data(), bytes);
-      });
-    });
-  }
-
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = 0;
 };
 
 TEST_F(WebTest, FetchesADocumentAlsoThroughARedirect) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,19 @@ class PlayTest : public testing::Test {
 
   // Launched at its first use, so a test may change `options` before.
   playtest::Session& GetSession() { return session_ ? *session_ : session_.emplace(options); }
+
+  // As a player would. The next command launches it again, with `options` as they are by then.
+  void CloseGame() {
+    if (!session_) return;
+    session_->GetEngine().Quit();
+    EXPECT_THAT(session_->Errors(), testing::IsEmpty());
+    session_.reset();
+  }
+
+  // For the next launch.
+  void WriteSettings(std::string_view json) const {
+    std::ofstream(options.game.platform.dataDir + "/settings.json") << json;
+  }
 
   // Runs commands, one a line, and returns the last answer. One that fails fails the test.
   json::Node Play(std::string_view script) {

@@ -24,6 +24,7 @@ PopupPrivacyOptions& BuildPopupPrivacyOptions(SceneObject& parent) {
                                      {.size = {1520, 940}, .motion = {.panelOut = 0.5f}});
   auto& self = frame.root.Add<Self>();
   self.popup = frame.popup;
+  frame.panel.GetRect().SetAnchoredPosition({0, -24});  // Room for the ribbon.
   kit::Title(frame.panel, PRIVACY_OPTIONS());
 
   SceneObject& list = kit::Column(frame.panel, "Options", ui::TopBand(-358, 516, 60), 12);
