@@ -1,6 +1,7 @@
 #include "engine/assets/asset_name.h"
 
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -16,6 +17,9 @@ std::string& AssetFolder() {
 }  // namespace
 
 std::string_view Intern(std::string_view name) {
+  // The baker reads its files on several threads.
+  static std::mutex mutex;
+  const std::scoped_lock lock(mutex);
   static std::set<std::string, std::less<>> names;
   const auto found = names.find(name);
   return found != names.end() ? *found : *names.emplace(name).first;
