@@ -1,7 +1,9 @@
 #include "app/scenes.h"
 
+#include "arena/scenes.h"
 #include "core/startup/splash.h"
 #include "core/state/cs_scenes.h"
+#include "gallery/scenes.h"
 #include "screens/menu/main_menu_scene.h"
 
 namespace mirt {
@@ -10,6 +12,10 @@ namespace {
 constexpr SceneEntry kScenes[] = {
     {CS::SCENE_NAME__SPLASH, BuildSplashScene},
     {CS::SCENE_NAME__MAIN_MENU, BuildMainMenuScene},
+    {CS::SCENE_NAME__MINI_GAME__TOLLWICK, TollwickGame::BuildMenuScene},
+    {TollwickGame::kGameScene, TollwickGame::BuildGameScene},
+    {CS::SCENE_NAME__MINI_GAME__PELLTOSS, Pelltoss::BuildMenuScene},
+    {Pelltoss::kGameScene, Pelltoss::BuildGameScene},
 };
 
 }  // namespace

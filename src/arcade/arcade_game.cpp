@@ -17,7 +17,9 @@ namespace {
 constexpr float kRewardDelay = 1.5f;
 constexpr float kHighestScore = 1e9f;
 
-std::string HighScoreKey(std::string_view gameScene) { return std::string(gameScene) + "HighScore"; }
+std::string HighScoreKey(std::string_view gameScene) {
+  return std::string(gameScene) + "HighScore";
+}
 
 }  // namespace
 
@@ -91,7 +93,8 @@ void ArcadeGame::ShowScore(float counted, int levelStart, int levelEnd) const {
   if (!gameCanvas) return;
   scoreText->SetText(std::to_string(CeilToInt(counted)));
   levelText->SetText(std::to_string(currentLevel + 1));
-  progressCanvas->SetFraction((counted - static_cast<float>(levelStart)) / static_cast<float>(levelEnd - levelStart));
+  progressCanvas->SetFraction((counted - static_cast<float>(levelStart)) /
+                              static_cast<float>(levelEnd - levelStart));
 }
 
 void ArcadeGame::GameOver(float delay) {

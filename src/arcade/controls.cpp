@@ -7,11 +7,15 @@
 namespace mirt::arcade {
 namespace {
 
-float Held(std::string_view arrow, std::string_view letter) { return IsKeyDown(arrow) || IsKeyDown(letter) ? 1 : 0; }
+float Held(std::string_view arrow, std::string_view letter) {
+  return IsKeyDown(arrow) || IsKeyDown(letter) ? 1 : 0;
+}
 
 }  // namespace
 
-Vec2 KeyAxes() { return {Held("Right", "D") - Held("Left", "A"), Held("Up", "W") - Held("Down", "S")}; }
+Vec2 KeyAxes() {
+  return {Held("Right", "D") - Held("Left", "A"), Held("Up", "W") - Held("Down", "S")};
+}
 
 bool WasConfirmPressed() { return WasKeyPressed("Return") || WasKeyPressed("Keypad Enter"); }
 bool WasPausePressed() { return WasKeyPressed(kBackKey); }

@@ -18,11 +18,14 @@ constexpr Color kDim = kit::kDeepSea.WithAlpha(0.75f);
 void BuildHud(SceneObject& view, ArcadeGame& game) {
   SceneObject& hud = view.AddChild("Hud", ui::Fill());
   game.gameCanvas = hud;
-  game.scoreText = kit::Counter(hud, "Score", ui::TopLeft(215, -70).Sized(300, 72), "icons/Score"_sprite);
+  game.scoreText =
+      kit::Counter(hud, "Score", ui::TopLeft(215, -70).Sized(300, 72), "icons/Score"_sprite);
   game.progressCanvas = kit::ProgressBar(hud, "Progress", ui::Top(30, -70).Sized(520, 52));
-  SceneObject& medal = kit::Picture(hud, "Medal", ui::Top(-240, -70).Sized(116, 116), "icons/Star"_sprite).Object();
+  SceneObject& medal =
+      kit::Picture(hud, "Medal", ui::Top(-240, -70).Sized(116, 116), "icons/Star"_sprite).Object();
   game.levelText = kit::Label(medal, "Level", ui::Centre(0, -5), {}, kit::kNumberText);
-  kit::SquareButton(hud, "ButtonPause", ui::TopRight(-84, -76), kit::Glyph::Pause).OnPress(game, &ArcadeGame::Pause);
+  kit::SquareButton(hud, "ButtonPause", ui::TopRight(-84, -76), kit::Glyph::Pause)
+      .OnPress(game, &ArcadeGame::Pause);
 
   Text& ready = Localize(BuildBanner(hud, "ReadyGo"), Term{"arcade_ready_go"});
   ready.Object().Parent()->Get<ClipPlayer>()->Play("banner");
@@ -42,19 +45,23 @@ SceneObject& BuildSheet(SceneObject& view, std::string name, Vec2 size, Term tit
 }
 
 void BuildWaysOut(SceneObject& row, LevelLoader& loader) {
-  kit::RoundButton(row, "ButtonMenu", ui::Centre().Sized(124, 124), kit::Glyph::List).OnPress(loader, &LevelLoader::LoadLevel);
-  kit::RoundButton(row, "ButtonExit", ui::Centre().Sized(124, 124), kit::Glyph::Home, kit::Tone::Red)
+  kit::RoundButton(row, "ButtonMenu", ui::Centre().Sized(124, 124), kit::Glyph::List)
+      .OnPress(loader, &LevelLoader::LoadLevel);
+  kit::RoundButton(row, "ButtonExit", ui::Centre().Sized(124, 124), kit::Glyph::Home,
+                   kit::Tone::Red)
       .OnPress(loader.Object().GetOrAdd<ManagerMiniGame>(), &ManagerMiniGame::ExitMiniGame);
 }
 
 void BuildPause(SceneObject& view, ArcadeGame& game, LevelLoader& loader) {
   SceneObject& panel = BuildSheet(view, "Pause", {820, 520}, ScriptLocalization::Paused);
   game.pauseCanvas = panel.Parent();
-  Localize(kit::GreenButton(panel, "ButtonResume", ui::Top(0, -175).Sized(480, 124)), ScriptLocalization::Continue)
+  Localize(kit::GreenButton(panel, "ButtonResume", ui::Top(0, -175).Sized(480, 124)),
+           ScriptLocalization::Continue)
       .WithIcon(kit::Glyph::Play)
       .OnPress(game, &ArcadeGame::Unpause);
   SceneObject& row = kit::Row(panel, "Buttons", ui::Bottom(0, 135), 36);
-  kit::RoundButton(row, "ButtonRestart", ui::Centre().Sized(124, 124), kit::Glyph::Replay).OnPress(loader, &LevelLoader::RestartLevel);
+  kit::RoundButton(row, "ButtonRestart", ui::Centre().Sized(124, 124), kit::Glyph::Replay)
+      .OnPress(loader, &LevelLoader::RestartLevel);
   BuildSoundSwitch(view, row, ui::Centre().Sized(124, 124));
   BuildWaysOut(row, loader);
 }
@@ -62,19 +69,23 @@ void BuildPause(SceneObject& view, ArcadeGame& game, LevelLoader& loader) {
 Text& BuildFigure(SceneObject& panel, std::string name, float x, Sprite icon, Term caption) {
   SceneObject& card = kit::Card(panel, std::move(name), ui::Top(x, -235).Sized(400, 230));
   kit::Picture(card, "Icon", ui::Left(85, -30).Sized(120, 120), icon);
-  Localize(kit::Label(card, "Caption", ui::TopBand(-48, 60, 20), {}, kit::kHeadingText.Sized(42)), caption);
-  return kit::Label(card, "Value", ui::Inset(150, 80, 20, 24), {}, kit::kTitleText.Sized(80).Colored(kit::kGold));
+  Localize(kit::Label(card, "Caption", ui::TopBand(-48, 60, 20), {}, kit::kHeadingText.Sized(42)),
+           caption);
+  return kit::Label(card, "Value", ui::Inset(150, 80, 20, 24), {},
+                    kit::kTitleText.Sized(80).Colored(kit::kGold));
 }
 
 void BuildResult(SceneObject& view, ArcadeGame& game, LevelLoader& loader) {
   SceneObject& panel = BuildSheet(view, "GameOver", {960, 770}, Term{"arcade_game_over"});
   game.gameOverCanvas = panel.Parent();
   game.kepLevelComplete = {
-      .textScore = BuildFigure(panel, "Score", -212, "icons/Score"_sprite, ScriptLocalization::Score),
+      .textScore =
+          BuildFigure(panel, "Score", -212, "icons/Score"_sprite, ScriptLocalization::Score),
       .textBest = BuildFigure(panel, "Best", 212, "icons/Cup"_sprite, ScriptLocalization::Best),
       .popupRewardGems = BuildPopupRewardGems(panel, ui::Bottom(0, 315))};
   SceneObject& row = kit::Row(panel, "Buttons", ui::Bottom(0, 130), 36);
-  Localize(kit::GreenButton(row, "ButtonRestart", ui::Centre().Sized(460, 124)), Term{"arcade_play_again"})
+  Localize(kit::GreenButton(row, "ButtonRestart", ui::Centre().Sized(460, 124)),
+           Term{"arcade_play_again"})
       .WithIcon(kit::Glyph::Replay)
       .OnPress(loader, &LevelLoader::RestartLevel);
   BuildWaysOut(row, loader);
@@ -93,14 +104,17 @@ void BuildGameView(SceneObject& canvas, ArcadeGame& game, std::string_view menuS
 
 Text& BuildBanner(SceneObject& parent, std::string name) {
   SceneObject& banner = parent.AddChild(std::move(name), ui::Centre(0, 200));
-  Text& text = kit::Label(banner, "Text", ui::Centre().Sized(1400, 200), {}, kit::kTitleText.Sized(132).Colored(kit::kGold));
+  Text& text = kit::Label(banner, "Text", ui::Centre().Sized(1400, 200), {},
+                          kit::kTitleText.Sized(132).Colored(kit::kGold));
   banner.Add<ClipPlayer>("arcade"_clips).Play("banner-hidden");
   return text;
 }
 
 void BuildSoundSwitch(SceneObject& host, SceneObject& parent, const Placement& place) {
   auto& soundSwitch = host.Add<SoundSwitch>();
-  soundSwitch.icon = kit::RoundButton(parent, "ButtonSound", place, kit::Glyph::Sound).OnPress(soundSwitch, &SoundSwitch::ToggleSound).icon;
+  soundSwitch.icon = kit::RoundButton(parent, "ButtonSound", place, kit::Glyph::Sound)
+                         .OnPress(soundSwitch, &SoundSwitch::ToggleSound)
+                         .icon;
 }
 
 }  // namespace mirt::arcade

@@ -8,7 +8,8 @@
 
 namespace mirt::arcade {
 
-// The buttons that go between an arcade game and its menu. Each waits for its button to bounce back.
+// The buttons that go between an arcade game and its menu. Each waits for its button to bounce
+// back.
 class LevelLoader : public Component {
  public:
   explicit LevelLoader(std::string_view level) : levelName_(level) {}

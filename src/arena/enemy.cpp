@@ -38,7 +38,8 @@ void KepEnemy::OnFrame() {
   if (isSpawning_ && !rig->IsFinished()) return;
   if (std::exchange(isSpawning_, false)) rig->Loop("walk");
 
-  if (Distance(Ground(), targetPosition_) > kArrived) SetGround(Ground() + Velocity() * FrameSeconds());
+  if (Distance(Ground(), targetPosition_) > kArrived)
+    SetGround(Ground() + Velocity() * FrameSeconds());
   const float turn = kTurnRate * FrameSeconds();
   heading_ += Clamp(AngleBetween(heading_, AngleOf(targetPosition_ - Ground())), -turn, turn);
   changeTargetTimeCount_ -= FrameSeconds();

@@ -30,7 +30,8 @@ const Kind& Draw(const Kind (&kinds)[size]) {
   int chances = 0;
   for (const Kind& kind : kinds) chances += kind.spawnChance;
   const Kind* kind = kinds;
-  for (int draw = RulesRandom().Index(chances); draw >= kind->spawnChance; ++kind) draw -= kind->spawnChance;
+  for (int draw = RulesRandom().Index(chances); draw >= kind->spawnChance; ++kind)
+    draw -= kind->spawnChance;
   return *kind;
 }
 
@@ -61,8 +62,10 @@ void KepGameController::Steer() {
   }
   const Vec2 keys = IsPaused() ? Vec2{} : arcade::KeyAxes();
   for (const int axis : {0, 1}) {
-    if (keys[axis] != 0) targetPosition_[axis] = playerObject->Ground()[axis] + keys[axis] * kKeyReach;
-    targetPosition_[axis] = Clamp(targetPosition_[axis], gameAreaLimits.min[axis], gameAreaLimits.max[axis]);
+    if (keys[axis] != 0)
+      targetPosition_[axis] = playerObject->Ground()[axis] + keys[axis] * kKeyReach;
+    targetPosition_[axis] =
+        Clamp(targetPosition_[axis], gameAreaLimits.min[axis], gameAreaLimits.max[axis]);
   }
   playerObject->SetTargetPosition(targetPosition_);
 }
@@ -71,7 +74,8 @@ void KepGameController::SpawnWhatIsDue() {
   if (arcade::IsDue(itemDelayCount_, kItemDelay)) {
     Instantiate(BuildItem, SceneRoot(), *this, Draw(items)).SetGround(RandomGroundPoint());
   }
-  if (enemyCount_ < levels[currentLevel].enemyLimit && arcade::IsDue(enemyDelayCount_, kEnemyDelay)) {
+  if (enemyCount_ < levels[currentLevel].enemyLimit &&
+      arcade::IsDue(enemyDelayCount_, kEnemyDelay)) {
     Instantiate(BuildEnemy, SceneRoot(), *this, Draw(enemies)).SetGround(RandomGroundPoint());
     ++enemyCount_;
   }
@@ -85,7 +89,8 @@ int KepGameController::ChangeScore(int points) {
 
 void KepGameController::UpdateScore() {
   if (currentLevel < kLastLevel && score >= levels[currentLevel].scoreToNextLevel) LevelUp();
-  ShowScore(scoreCount_, currentLevel > 0 ? levels[currentLevel - 1].scoreToNextLevel : 0, levels[currentLevel].scoreToNextLevel);
+  ShowScore(scoreCount_, currentLevel > 0 ? levels[currentLevel - 1].scoreToNextLevel : 0,
+            levels[currentLevel].scoreToNextLevel);
 }
 
 void KepGameController::LevelUp() {
@@ -142,7 +147,9 @@ void KepGameController::KillPlayer() {
   GameOver(kGameOverDelay);
 }
 
-int KepGameController::GemsRewarded() const { return UtilsMirt::CalculateGemsRewarded_Tollwick(score); }
+int KepGameController::GemsRewarded() const {
+  return UtilsMirt::CalculateGemsRewarded_Tollwick(score);
+}
 
 void KepGameController::StoreHighScore(std::string_view key) const {
   platform::Services().GetPreferences().Set(key, static_cast<float>(score));

@@ -43,7 +43,8 @@ void KepItem::PickUp() {
   const Vec2 middle = Object().Position() + kMiddle;
   switch (kind.itemType) {
     case KepItemType::Gem:
-      arcade::ShowBonusText("+" + std::to_string(controller_->ChangeScore(kind.score)), middle + kMiddle);
+      arcade::ShowBonusText("+" + std::to_string(controller_->ChangeScore(kind.score)),
+                            middle + kMiddle);
       arcade::ShowEffect("arena/Pickup"_effect, middle);
       PlaySound(acSound_Click_High);
       break;

@@ -18,7 +18,9 @@ KepPlayer::KepPlayer() : Figure(kRadius) {}
 
 void KepPlayer::OnFrame() {
   const Vec2 way = targetPosition_ - Ground();
-  const std::string_view clip = speedMultiplier_ > 1 ? "fly" : Length(way) > kArrived ? "walk" : "idle";
+  const std::string_view clip = speedMultiplier_ > 1     ? "fly"
+                                : Length(way) > kArrived ? "walk"
+                                                         : "idle";
   if (rig->Clip() != clip) rig->Loop(clip);
   if (std::abs(way.x) > kArrived) rig->Object().SetScale({std::copysign(1.0f, way.x), 1});
   SetGround(MoveTowards(Ground(), targetPosition_, moveSpeed * speedMultiplier_ * FrameSeconds()));

@@ -46,7 +46,11 @@ void BuildMenuScene(SceneObject& root) {
   BuildSeaFloor(root);
   BuildOnlooker(root, "arena/Penguin"_rig, "idle", -5.2f);
   BuildOnlooker(root, "arena/Crab"_rig, "walk", 5.1f);
-  arcade::BuildMenu(stage.canvas, {.gameScene = kGameScene, .emblem = "menu/ModeArena"_sprite, .title = {"arena_title"}, .rules = {"arena_rules"}, .keys = {"arena_keys"}});
+  arcade::BuildMenu(stage.canvas, {.gameScene = kGameScene,
+                                   .emblem = "menu/ModeArena"_sprite,
+                                   .title = {"arena_title"},
+                                   .rules = {"arena_rules"},
+                                   .keys = {"arena_keys"}});
 }
 
 void BuildGameScene(SceneObject& root) {

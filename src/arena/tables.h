@@ -9,7 +9,8 @@ struct Level {
   int enemyLimit;
 };
 
-inline constexpr Level levels[] = {{100, 1}, {250, 2}, {450, 3}, {700, 4}, {1000, 5}, {1400, 6}, {1900, 7}, {2500, 8}, {3200, 9}, {4000, 10}};
+inline constexpr Level levels[] = {{100, 1},  {250, 2},  {450, 3},  {700, 4},  {1000, 5},
+                                   {1400, 6}, {1900, 7}, {2500, 8}, {3200, 9}, {4000, 10}};
 
 enum class PowerupId { DoubleScore, Speed, Giant };
 

@@ -27,7 +27,8 @@ constexpr int kDucksInLane = 13;
 constexpr float kWaveDrop = 0.3f;
 constexpr float kUsualWidth = 17.7f;
 
-SceneObject& AddPicture(SceneObject& parent, std::string name, Sprite sprite, Vec2 position, Sorting sorting) {
+SceneObject& AddPicture(SceneObject& parent, std::string name, Sprite sprite, Vec2 position,
+                        Sorting sorting) {
   SceneObject& picture = parent.AddChild(std::move(name));
   picture.SetLocalPosition(position);
   picture.Add<SpriteView>(sprite, sorting);
@@ -45,14 +46,16 @@ DovTarget& BuildDuck(SceneObject& booth, const Lane& lane, float x, int order) {
 }
 
 void BuildWave(SceneObject& booth, const Lane& lane, int order) {
-  SceneObject& wave = AddPicture(booth, "Wave", lane.wave, {0, lane.y - kWaveDrop}, {SortingLayer::Default, order});
+  SceneObject& wave =
+      AddPicture(booth, "Wave", lane.wave, {0, lane.y - kWaveDrop}, {SortingLayer::Default, order});
   wave.Add<ClipPlayer>("gallery"_clips, lane.facing > 0 ? "swell" : "counter-swell");
 }
 
 void BuildFrame(SceneObject& booth, const Box& view) {
   const float narrowing = std::fmin(1, view.Size().x / kUsualWidth);
   for (const float side : {-1.0f, 1.0f}) {
-    AddPicture(booth, "Curtain", "gallery/Curtain"_sprite, {side * view.max.x, 0}, {SortingLayer::Bg4})
+    AddPicture(booth, "Curtain", "gallery/Curtain"_sprite, {side * view.max.x, 0},
+               {SortingLayer::Bg4})
         .SetScale({-side * narrowing * narrowing, 1});
   }
   AddPicture(booth, "Awning", "gallery/Awning"_sprite, {0, view.max.y}, {SortingLayer::Bg4, 1});
@@ -69,7 +72,8 @@ std::vector<Handle<DovTarget>> BuildBooth(SceneObject& root, const Camera& camer
   int order = 0;
   for (const Lane& lane : kLanes) {
     for (int i = 0; i < kDucksInLane; ++i) {
-      const float x = Lerp(-DovTarget::kEdge, DovTarget::kEdge, (static_cast<float>(i) + 0.5f) / kDucksInLane);
+      const float x =
+          Lerp(-DovTarget::kEdge, DovTarget::kEdge, (static_cast<float>(i) + 0.5f) / kDucksInLane);
       targets.emplace_back(BuildDuck(booth, lane, x, order));
     }
     BuildWave(booth, lane, order + 1);

@@ -45,7 +45,8 @@ void DovGameController::OnStart() {
 
 void DovGameController::OnFrame() {
   if (!WaitOutStartDelay()) return;
-  for (DovTarget* target : movingTargets) target->Slide(levels[currentLevel].movingSpeed * FrameSeconds());
+  for (DovTarget* target : movingTargets)
+    target->Slide(levels[currentLevel].movingSpeed * FrameSeconds());
   if (IsGameOver()) return AnswerGameOverKeys();
 
   if (arcade::WasReloadPressed()) Reload();
@@ -105,7 +106,8 @@ void DovGameController::ShowVolley() {
 void DovGameController::HitBonus(Vec2 source) {
   streak_ += kStreakGrowth;
   const int bonus = RoundToInt(streak_ * kHitTargetBonus);
-  arcade::ShowBonusText(fmt::format("+{}", bonus), source).SetRotation(static_cast<float>(DecorationRandom().Int(-10, 9)));
+  arcade::ShowBonusText(fmt::format("+{}", bonus), source)
+      .SetRotation(static_cast<float>(DecorationRandom().Int(-10, 9)));
   arcade::ShowEffect("gallery/Hit"_effect, source);
   PlayVaried("sounds/gallery/Hit"_sound);
   score += bonus;
@@ -116,14 +118,17 @@ void DovGameController::UpdateScore() {
   if (score >= levels[currentLevel].scoreToNextLevel) {
     currentLevel < kLastLevel ? LevelUp() : GameOver(kGameOverDelay);
   }
-  ShowScore(static_cast<float>(score), currentLevel > 0 ? levels[currentLevel - 1].scoreToNextLevel : 0, levels[currentLevel].scoreToNextLevel);
+  ShowScore(static_cast<float>(score),
+            currentLevel > 0 ? levels[currentLevel - 1].scoreToNextLevel : 0,
+            levels[currentLevel].scoreToNextLevel);
 }
 
 void DovGameController::LevelUp() {
   ++currentLevel;
   ApplyLevel();
-  arcade::ShowBonusText(fmt::format("EXTRA TIME!\n+{}", levels[currentLevel].timeBonus),
-                        Camera::Main()->ScreenToWorld(timeText->Object().Position()) + kExtraTimeOffset);
+  arcade::ShowBonusText(
+      fmt::format("EXTRA TIME!\n+{}", levels[currentLevel].timeBonus),
+      Camera::Main()->ScreenToWorld(timeText->Object().Position()) + kExtraTimeOffset);
   PlaySound(acSound_Reward_Short);
 }
 
@@ -156,8 +161,12 @@ void DovGameController::PlayVaried(Sound sound) const {
   soundSource->PlayOnce(sound);
 }
 
-int DovGameController::GemsRewarded() const { return UtilsMirt::CalculateGemsRewarded_Pelltoss(score); }
+int DovGameController::GemsRewarded() const {
+  return UtilsMirt::CalculateGemsRewarded_Pelltoss(score);
+}
 
-void DovGameController::StoreHighScore(std::string_view key) const { platform::Services().GetPreferences().Set(key, score); }
+void DovGameController::StoreHighScore(std::string_view key) const {
+  platform::Services().GetPreferences().Set(key, score);
+}
 
 }  // namespace mirt::Pelltoss

@@ -22,7 +22,9 @@ class ShootControl : public Component, public PointerReceiver {
  public:
   explicit ShootControl(DovGameController& game) : game_(game) {}
 
-  void OnPointerDown(const PointerEvent& event) override { game_->ShootAt(Camera::Main()->ScreenToWorld(event.position)); }
+  void OnPointerDown(const PointerEvent& event) override {
+    game_->ShootAt(Camera::Main()->ScreenToWorld(event.position));
+  }
 
  private:
   Handle<DovGameController> game_;
@@ -45,13 +47,15 @@ void BuildControls(DovGameController& game) {
   surface.Add<ShootControl>(game);
   surface.SetSiblingIndex(0);
 
-  game.timeText = kit::Counter(hud, "Time", ui::TopRight(-300, -70).Sized(200, 72), "icons/Clock"_sprite);
+  game.timeText =
+      kit::Counter(hud, "Time", ui::TopRight(-300, -70).Sized(200, 72), "icons/Clock"_sprite);
   game.ammoBar = kit::Row(hud, "AmmoBar", ui::Bottom(0, 52), 8);
   for (int i = 0; i < kLargestMagazine; ++i) {
     ui::Image& slot = kit::Picture(*game.ammoBar, "Empty", {}, "gallery/CorkSlot"_sprite);
     kit::Picture(slot.Object(), "Cork", ui::Fill(), "gallery/Cork"_sprite);
   }
-  Localize(kit::OrangeButton(hud, "ButtonReload", ui::BottomRight(-230, 70).Sized(400, 112)), Term{"gallery_reload"})
+  Localize(kit::OrangeButton(hud, "ButtonReload", ui::BottomRight(-230, 70).Sized(400, 112)),
+           Term{"gallery_reload"})
       .WithIcon(kit::Glyph::Replay)
       .OnPress(game, &DovGameController::Reload);
 }
@@ -61,7 +65,12 @@ void BuildControls(DovGameController& game) {
 void BuildMenuScene(SceneObject& root) {
   const Stage stage = BuildStage(root);
   root.AddChild("Parade").Add<Parade>().ducks = BuildBooth(root, stage.camera);
-  arcade::BuildMenu(stage.canvas, {.gameScene = kGameScene, .emblem = "menu/ModeGallery"_sprite, .title = {"gallery_title"}, .rules = {"gallery_rules"}, .keys = {"gallery_keys"}, .soundLoad = "sounds/gallery/Start"_sound});
+  arcade::BuildMenu(stage.canvas, {.gameScene = kGameScene,
+                                   .emblem = "menu/ModeGallery"_sprite,
+                                   .title = {"gallery_title"},
+                                   .rules = {"gallery_rules"},
+                                   .keys = {"gallery_keys"},
+                                   .soundLoad = "sounds/gallery/Start"_sound});
 }
 
 void BuildGameScene(SceneObject& root) {

@@ -11,13 +11,15 @@ constexpr float kLifeSeconds = 0.1f;
 
 }  // namespace
 
-DovShot::DovShot(DovGameController& controller) : controller_(controller), triggers_(controller.movingTargets.size()) {}
+DovShot::DovShot(DovGameController& controller)
+    : controller_(controller), triggers_(controller.movingTargets.size()) {}
 
 void DovShot::OnPhysicsStep() {
   const arcade::Circle shot{Object().Position(), kRadius};
   for (std::size_t i = 0; i < triggers_.size(); ++i) {
     DovTarget& target = *controller_->movingTargets[i];
-    if (triggers_[i].Enters(shot, target.Body()) && target.HitTarget()) controller_->HitBonus(shot.centre);
+    if (triggers_[i].Enters(shot, target.Body()) && target.HitTarget())
+      controller_->HitBonus(shot.centre);
   }
   age_ += kPhysicsStep;
   if (age_ >= kLifeSeconds) Object().Destroy();

@@ -53,6 +53,8 @@ void DovTarget::OnClipEnd(std::string_view) {
   if (state_ == State::Hit) state_ = State::Hidden;
 }
 
-arcade::Circle DovTarget::Body() const { return {Object().ToWorld().Point(kBody.centre), kBody.radius * Object().Scale().y}; }
+arcade::Circle DovTarget::Body() const {
+  return {Object().ToWorld().Point(kBody.centre), kBody.radius * Object().Scale().y};
+}
 
 }  // namespace mirt::Pelltoss

@@ -11,7 +11,9 @@ namespace mirt::playtest {
 template <class Controller>
 class ArcadeBot : public Bot {
  public:
-  Standing Judge() override { return {.isOver = game->gameOverCanvas->IsActive(), .score = game->Score()}; }
+  Standing Judge() override {
+    return {.isOver = game->gameOverCanvas->IsActive(), .score = game->Score()};
+  }
 
  protected:
   Handle<Controller> game = FindInScene<Controller>();
@@ -19,7 +21,11 @@ class ArcadeBot : public Bot {
 
 inline json::Node DescribeArcadeGame() {
   const auto& game = *FindInScene<arcade::ArcadeGame>();
-  return Answer().Add("score", game.Score()).Add("level", game.CurrentLevel() + 1).Add("isGameOver", game.IsGameOver()).Node();
+  return Answer()
+      .Add("score", game.Score())
+      .Add("level", game.CurrentLevel() + 1)
+      .Add("isGameOver", game.IsGameOver())
+      .Node();
 }
 
 }  // namespace mirt::playtest

@@ -30,7 +30,8 @@ class ArenaBot : public ArcadeBot<KepGameController> {
     enemies_ = SceneRoot().GetAllBelow<KepEnemy>();
 
     std::vector<Vec2> places{here};
-    for (int i = 0; i < kDirections; ++i) places.push_back(here + Direction(360.0f * i / kDirections) * kStride);
+    for (int i = 0; i < kDirections; ++i)
+      places.push_back(here + Direction(360.0f * i / kDirections) * kStride);
     for (const KepItem* item : items_) places.push_back(MoveTowards(here, item->Ground(), kStride));
     std::erase_if(places, [](Vec2 place) { return !gameAreaLimits.Contains(place); });
     const auto merit = [&](Vec2 place) { return Appeal(place) - kFear * Danger(here, place); };
@@ -42,7 +43,8 @@ class ArenaBot : public ArcadeBot<KepGameController> {
     float best = 0;
     for (const KepItem* item : items_) {
       if (item->kind.itemType == KepItemType::Bomb) continue;
-      const float worth = item->kind.score > 0 ? static_cast<float>(item->kind.score) : kPowerupWorth;
+      const float worth =
+          item->kind.score > 0 ? static_cast<float>(item->kind.score) : kPowerupWorth;
       best = std::max(best, worth / (1 + Distance(place, item->Ground())));
     }
     return best;
@@ -54,7 +56,8 @@ class ArenaBot : public ArcadeBot<KepGameController> {
     for (const float seconds : kLookAhead) {
       const Vec2 place = MoveTowards(from, to, KepPlayer::moveSpeed * seconds);
       const auto fear = [&](const Figure& threat, Vec2 velocity) {
-        const float gap = Distance(place, threat.Ground() + velocity * seconds) - threat.Footprint().radius - ownRadius;
+        const float gap = Distance(place, threat.Ground() + velocity * seconds) -
+                          threat.Footprint().radius - ownRadius;
         if (gap < kWaryGap) danger += (kWaryGap - gap) * (kWaryGap - gap);
       };
       for (const KepEnemy* enemy : enemies_) fear(*enemy, enemy->Velocity());

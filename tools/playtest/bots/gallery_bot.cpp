@@ -17,7 +17,8 @@ class GalleryBot : public ArcadeBot<DovGameController> {
  public:
   void Act(Hand& hand) override {
     if (game->IsGameOver()) return;
-    const auto target = std::ranges::find_if(game->movingTargets, [](const DovTarget* duck) { return duck->IsUp(); });
+    const auto target = std::ranges::find_if(game->movingTargets,
+                                             [](const DovTarget* duck) { return duck->IsUp(); });
     if (target != game->movingTargets.end()) {
       hand.TapWorld((*target)->Body().centre);
     } else if (game->AmmoLeft() < kFullEnough) {

@@ -13,7 +13,7 @@ constexpr int kLevelAfterGallery = 15;
 
 std::string_view Prepare(int adventureLevel, std::string_view scene) {
   ReachAdventureLevel(adventureLevel);
-  GB.SCENE_ID = CS::SCENE_ID__MINI_GAME;
+  GB.SCENE_ID = CS::SCENE_ID__MINIGAME;
   return scene;
 }
 
