@@ -15,7 +15,6 @@ class BarMoneyGreen;
 class BarMoneyYellow;
 class ButtonToolBar;
 class NameFish;
-class ObjectPool;
 struct LevelStage;
 struct M_LevelData;
 
@@ -49,10 +48,6 @@ struct LevelFixtures {
   Handle<SceneObject> goCanvasHealthBar;
   Handle<SceneObject> goPanelNameFish;
   std::vector<Handle<NameFish>> listNameFish;
-
-  // Made on first use: by quality from One, and by kind from Coin1.
-  std::array<Handle<ObjectPool>, 7> poolVfxFood;
-  std::array<Handle<ObjectPool>, 9> poolVfxMoney;
 };
 
 // The conductor of the tank scene, in an adventure level, a rush scene or a Zen tank. Each group
@@ -69,11 +64,9 @@ class ManagerGame : public Component,
   ~ManagerGame() override;
 
   // run_start.cpp
-  void ResetVarsSaved();
+  void OnAttach() override;
+  void OnStart() override;
   void PlayMusic();
-
-  // population.cpp
-  void InitFishes(bool isJumpIn);
 
   // first_level.cpp
   void AddFishLevel_1_1();
@@ -83,11 +76,12 @@ class ManagerGame : public Component,
 
   // boss_waves.cpp
   void PrepareNextBosses();
+  void UpdateBossCountdown();
   void ShowBoss();
   void IncreaseQuantityBossDestroyed();
   void RemoveAllBosses(bool willChangeMusic);
 
-  // slots.cpp
+  // unlocking.cpp
   // False when the slot was open already and `isForce` is not set.
   bool UnlockSlot(E_ButtonToolBarId slotId, bool isForce = false);
   void UnlockSlotsFood(bool willGuideSlotFood);
@@ -100,6 +94,7 @@ class ManagerGame : public Component,
   void EnableGun();
   void DisableGun(bool isForced);
   void CheckToBuyGun(bool isDiamond, int price);
+  void UpgradeGun(E_GunId gun);
 
   // endings.cpp
   void WinAdventure();
@@ -119,6 +114,7 @@ class ManagerGame : public Component,
   void QuitGameVTTankAndSync();
 
   // saving.cpp
+  void OnBackground() override;
   void SaveEverythingAndSync(bool willReleaseData);
   void SaveGame();
   void FinishTheRest();
@@ -129,14 +125,12 @@ class ManagerGame : public Component,
   void DisableContentUnderlying();
   void EnableContentUnderlying();
   void ChangeBackdrop(int idBg);
+  void Tick();
+  void UpdateNameFish();
 
   // manager_game.cpp
-  void OnCreate() override;
-  void OnStart() override;
-  void OnPhysicsStep() override;
   void OnEarlyFrame() override;
   void OnLateFrame() override;
-  void OnBackground() override;
 
   // Shared with GB in an adventure level and a Zen tank, so what is written here gets saved.
   std::shared_ptr<M_GameSaved> mGameSaved;

@@ -1,0 +1,64 @@
+#include "tank/level/population.h"
+
+#include "tank/entities/fish.h"
+#include "tank/entities/roster.h"
+#include "tank/entities/spawning.h"
+#include "tank/items/food.h"
+#include "tank/items/money.h"
+#include "tank/level/first_level.h"
+#include "tank/level/level_rules.h"
+#include "tank/level/manager_game.h"
+#include "tank/rules/mode.h"
+
+namespace mirt {
+namespace {
+
+using namespace UtilsMirt;
+
+// The mode's saved records, the last first. A copy, since restoring may change the list.
+template <class Record>
+SharedList<Record> SavedRecords(SharedList<Record>& adventure, PerZenTank<Record>& zenTanks) {
+  const SharedList<Record>* list = RunList(adventure, zenTanks);
+  return list ? SharedList<Record>(list->rbegin(), list->rend()) : SharedList<Record>();
+}
+
+// The pets stay: they are the player's choice for this level.
+void ForgetLastAdventure() {
+  GB.fishAdventure.clear();
+  GB.bossAdventure.clear();
+  GB.foodAdventure.clear();
+  GB.moneyAdventure.clear();
+}
+
+void InitFishes(ManagerGame& level) {
+  const SharedList<M_FishSaved> saved = SavedRecords(GB.fishAdventure, GB.fishVTTank);
+  for (const auto& record : saved) {
+    if (!record->isHidden) RestoreFish(record);
+  }
+  if (!saved.empty() || isVirtualTank()) return;
+
+  // Also for a run that was saved before it had any fish.
+  if (IsFirstLevel() && level.mGameSaved->moneyGreen == 0) {
+    OfferFirstMoney(level);
+  } else {
+    AddStartingFish(false);
+  }
+}
+
+}  // namespace
+
+void Populate(ManagerGame& level, bool isResumed) {
+  if (IsAdventure() && !isResumed) ForgetLastAdventure();
+  InitFishes(level);
+  for (const auto& record : SavedRecords(GB.foodAdventure, GB.foodVTTank)) RestoreFood(record);
+  for (const auto& record : SavedRecords(GB.moneyAdventure, GB.moneyVTTank)) RestoreMoney(record);
+}
+
+void AddStartingFish(bool isJumpIn) {
+  for (const E_FishId id : IsAdventure() ? StartingFishOfLevel(GB.levelId)
+                                         : StartingFishOfRush(GB.idSceneRushCurrent)) {
+    AddNewFish(id, {.isJumpIn = isJumpIn})->mFishSaved->isFirstFish = true;
+  }
+}
+
+}  // namespace mirt
