@@ -29,7 +29,7 @@ void BuildOnlooker(SceneObject& root, RigName rig, std::string_view clip, float 
 
 // Each icon empties like a clock over a faint copy of itself.
 void BuildPowerupIcons(KepGameController& game) {
-  SceneObject& row = kit::Row(*game.gameCanvas, "Powerups", ui::Top(0, -165), 0);
+  SceneObject& row = kit::Row(*game.gameCanvas, "Powerups", ui::TopRight(-330, -76), 0);
   for (std::size_t i = 0; i < std::size(powerups); ++i) {
     ui::Image& faint = kit::Picture(row, "Powerup", ui::Centre().Sized(120, 120), powerups[i].icon);
     faint.color = Color::Rgb(0x6080b0, 0.6f);

@@ -10,6 +10,8 @@ void ManagerMiniGame::ExitMiniGame() {
   actionSave();
   UtilsMirt::Analytic(CS::ANALYTIC_EVENT_MINIGAME_EXIT);
   PlayClick();
+  // The game may be left from its pause.
+  SetTimeScale(1);
   ExitMiniGameReally();
 }
 

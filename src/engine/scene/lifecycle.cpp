@@ -117,9 +117,7 @@ void Lifecycle::DestroyDoomed() {
     for (Component* component : std::exchange(doomedComponents, {})) {
       if (component) DestroyNow(*component);
     }
-    for (SceneObject* object : std::exchange(doomedObjects, {})) {
-      if (object) DestroyNow(*object);
-    }
+    DestroyNow(std::exchange(doomedObjects, {}));
   }
 }
 
@@ -141,12 +139,23 @@ void Lifecycle::DestroyNow(Component& component) {
   std::erase(components, nullptr);
 }
 
-void Lifecycle::DestroyNow(SceneObject& object) {
-  object.isEnding_ = true;
-  object.RefreshActive();
-  for (Component* component : object.GetAllBelow<Component>()) End(*component);
-  EndLives(object);
-  object.Detach();
+// All get their last hooks before any is freed, so that what goes together, such as a whole scene,
+// can still use one another there.
+void Lifecycle::DestroyNow(const std::vector<Handle<SceneObject>>& objects) {
+  for (SceneObject* object : objects) {
+    if (!object) continue;
+    object->isEnding_ = true;
+    object->RefreshActive();
+  }
+  for (SceneObject* object : objects) {
+    if (!object) continue;
+    for (Component* component : object->GetAllBelow<Component>()) End(*component);
+  }
+  for (SceneObject* object : objects) {
+    if (!object) continue;
+    EndLives(*object);
+    object->Detach();
+  }
 }
 
 // All handles die before the first destructor runs, so that none of those sees half an object.

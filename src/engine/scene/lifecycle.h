@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/handle.h"
+
 namespace mirt {
 
 class Component;
@@ -27,7 +31,7 @@ class Lifecycle {
  private:
   static void Start(Component& component);
   static void End(Component& component);
-  static void DestroyNow(SceneObject& object);
+  static void DestroyNow(const std::vector<Handle<SceneObject>>& objects);
   static void DestroyNow(Component& component);
   static void EndLives(SceneObject& object);
 };

@@ -123,6 +123,11 @@ TEST_F(LifecycleTest, ASceneLoadWaitsForTheFrameEndAndSparesLastingObjects) {
   SetScenes(kScenes);
   const Handle<SceneObject> old = Make();
   const Handle<SceneObject> survivor = LastingRoot().AddChild("Survivor");
+  struct Mourner : Component {
+    void OnDestroy() override { EXPECT_TRUE(sibling) << "it went before the last hooks had run"; }
+    Handle<SceneObject> sibling;
+  };
+  Make().Add<Mourner>().sibling = old;
   LoadScene("Next");
   EXPECT_TRUE(old);
   Step();
