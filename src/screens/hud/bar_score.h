@@ -25,7 +25,7 @@ class BarScore : public Component {
 
  private:
   void OnStart() override { Init(); }
-  void UpdateSliderReally();
+  void ReachGoal();
 
   int goal_ = 0;
   int shown_ = 0;

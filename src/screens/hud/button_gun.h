@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/object_ids.h"
+#include "engine/assets/asset_name.h"
 #include "engine/scene/component.h"
 #include "engine/scene/rect.h"
 
@@ -28,6 +29,8 @@ class ButtonGun : public Component {
  private:
   E_GunId shownGun_{};
 };
+
+Sprite SpriteOfGun(E_GunId gun);
 
 ButtonGun& BuildButtonGun(SceneObject& parent, const Placement& place);
 

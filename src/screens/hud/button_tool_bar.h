@@ -49,8 +49,7 @@ class ButtonToolBar : public Component {
   bool isStatic = false;
 
   Handle<SceneObject> goContent;  // all that shows only while it is unlocked
-  Handle<ui::Image> imageButton;
-  Handle<ui::Image> imageGuide;
+  Handle<SceneObject> goGuide;
   Handle<ui::Image> imageInside;
   Handle<ui::Image> imageTag;
   Handle<Text> text1;
@@ -59,13 +58,15 @@ class ButtonToolBar : public Component {
   void OnLateFrame() override;
 
  private:
-  void OnStart() override { isStarted_ = true; }
+  void Offer(int coins, bool isOpen, mirt::Action onPress);
+  void ShowGuide(bool shows);
+  void ShowName(std::string name);
   void ShowAffordable(bool isAffordable);
 
   Tween pulse_;
   int shownPrice_ = 0;
   bool isAffordable_ = true;
-  bool isStarted_ = false;
+  bool hasBeenSeen_ = false;
 };
 
 // Locked and empty.

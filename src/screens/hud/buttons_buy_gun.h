@@ -27,6 +27,7 @@ class ButtonsBuyGun : public Component {
   bool isAnimating = false;
 
  private:
+  void SetShown(bool isShown);
   void Buy(bool isDiamond, int price);
 };
 

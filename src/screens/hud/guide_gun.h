@@ -31,6 +31,8 @@ class GuideGun : public Component {
   int indexSlotCurrent = -1;
 
  private:
+  void PointAt(const SceneObject& slot, bool isUpsideDown);
+  void ShowGunHint(std::string text);
   Routine HideSlotHintAfter(float seconds);
   Routine TeachShooting();
 

@@ -21,8 +21,7 @@ class StagePause : public Component {
 
  private:
   void OnEnable() override;
-
-  bool isQuitting_ = false;
+  void OnDestroy() override;
 };
 
 StagePause& BuildStagePause(SceneObject& parent);

@@ -25,8 +25,8 @@ class SettingsSoundMusic : public Component {
   void OnBackground() override { StoreChanges(); }
   void OnDisable() override { StoreChanges(); }
 
-  bool didChangeSound_ = false;
-  bool didChangeMusic_ = false;
+  float settingSoundLast_ = 0;
+  float settingMusicLast_ = 0;
 };
 
 // Two rows, 640 x 220 unless sized.

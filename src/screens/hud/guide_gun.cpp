@@ -1,0 +1,82 @@
+#include "screens/hud/guide_gun.h"
+
+#include "core/localization/terms.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
+#include "screens/hud/button_tool_bar.h"
+#include "screens/hud/ornaments.h"
+#include "tank/level/manager_game.h"
+
+namespace mirt {
+namespace {
+
+constexpr float kAnimSeconds = 0.35f;
+constexpr float kTapHintSeconds = 4;
+constexpr float kShootingSeconds = 3.5f;
+
+void ScaleIn(SceneObject& hint) {
+  tween::Cancel(hint);
+  PopIn(hint, kAnimSeconds);
+}
+
+void ScaleOut(SceneObject& hint) {
+  tween::Cancel(hint);
+  tween::Scale(hint, 0, kAnimSeconds).Curve(Ease::InBack).Then(hint, [&hint] {
+    hint.SetActive(false);
+  });
+}
+
+}  // namespace
+
+void GuideGun::ShowGuideChest(bool isUpsideDown, std::string text, int indexSlot, float timer) {
+  indexSlotCurrent = indexSlot;
+  textGuideChest->SetText(std::move(text));
+  PointAt(ManagerGame::instance->scriptButtons[indexSlot]->Object(), isUpsideDown);
+  ScaleIn(*goGuideChest);
+  slotTimer_.Stop();
+  slotTimer_ = StartRoutine(HideSlotHintAfter(timer));
+}
+
+Routine GuideGun::HideSlotHintAfter(float seconds) {
+  co_await RealSeconds(seconds);
+  HideGuideChest(indexSlotCurrent);
+}
+
+void GuideGun::HideGuideChest(int indexSlot) {
+  if (indexSlot != indexSlotCurrent) return;
+  indexSlotCurrent = -1;
+  slotTimer_.Stop();
+  ScaleOut(*goGuideChest);
+}
+
+void GuideGun::StartGuide() { ShowGunHint(ScriptLocalization::aEnable_gun_now()); }
+
+void GuideGun::ShowGunHint(std::string text) {
+  textGuideEnableDisableGun->SetText(std::move(text));
+  ScaleIn(*goGuideEnableGun);
+}
+
+void GuideGun::ShowGuideTapAnywhere() {
+  lesson_.Stop();
+  lesson_ = StartRoutine(TeachShooting());
+}
+
+Routine GuideGun::TeachShooting() {
+  ScaleOut(*goGuideEnableGun);
+  co_await Seconds(kAnimSeconds);
+  ScaleIn(*goGuideTapAnywhere);
+  co_await RealSeconds(kTapHintSeconds);
+  ScaleOut(*goGuideTapAnywhere);
+  co_await RealSeconds(kShootingSeconds);
+  ShowGunHint(ScriptLocalization::aGuide_Gun_Disable());
+}
+
+void GuideGun::HideGuideDisableGun() {
+  lesson_.Stop();
+  for (SceneObject* hint : {goGuideEnableGun.Get(), goGuideTapAnywhere.Get()}) {
+    if (hint->IsActiveSelf()) ScaleOut(*hint);
+  }
+}
+
+}  // namespace mirt

@@ -1,0 +1,66 @@
+#include "engine/animation/tween.h"
+#include "kit/kit.h"
+#include "screens/hud/guide_gun.h"
+#include "screens/hud/ornaments.h"
+
+namespace mirt {
+namespace {
+
+constexpr Vec2 kWordsSize{560, 170};
+constexpr Vec2 kWordsBesideSlot{560, 60};
+constexpr float kHandPointsAt = 128;  // degrees, as it is drawn
+constexpr float kBeatSeconds = 0.5f;
+
+SceneObject& AddHint(SceneObject& guide, std::string name, const Placement& place) {
+  SceneObject& hint = guide.AddChild(std::move(name), place);
+  hint.SetActive(false);
+  return hint;
+}
+
+SceneObject& AddHand(SceneObject& hint, Vec2 fingertip) {
+  const Placement place = ui::Centre(fingertip.x, fingertip.y).Pivoted(0.124f, 0.943f);
+  return kit::Picture(hint, "Hand", place, "items/Hand"_sprite).Object();
+}
+
+// It jabs at the hint's origin, in that direction, from a little way off.
+void AddPointingHand(SceneObject& hint, float degrees, float distance) {
+  SceneObject& hand = AddHand(hint, Direction(degrees) * -distance);
+  hand.SetRotation(degrees - kHandPointsAt);
+  Bob(hand, Direction(degrees) * -28.0f, kBeatSeconds);
+}
+
+Text& AddWords(SceneObject& hint, Vec2 at, kit::Tail tail) {
+  return kit::SpeechBubble(hint, "Words", ui::Centre(at.x, at.y).Sized(kWordsSize.x, kWordsSize.y),
+                           tail);
+}
+
+}  // namespace
+
+GuideGun& BuildGuideGun(SceneObject& parent, const Placement& gunSwitch) {
+  SceneObject& root = parent.AddChild("GuideGun", ui::Fill());
+  auto& guide = root.Add<GuideGun>();
+
+  guide.goGuideChest = AddHint(root, "GuideSlot", ui::Left());
+  AddPointingHand(*guide.goGuideChest, 180, 56);
+  guide.textGuideChest = AddWords(*guide.goGuideChest, kWordsBesideSlot, kit::Tail::Left);
+
+  guide.goGuideEnableGun = AddHint(root, "GuideSwitch", gunSwitch);
+  AddPointingHand(*guide.goGuideEnableGun, -50, 70);
+  guide.textGuideEnableDisableGun = AddWords(*guide.goGuideEnableGun, {-200, 370}, kit::Tail::Down);
+
+  guide.goGuideTapAnywhere = AddHint(root, "GuideTapAnywhere", ui::Centre(0, 40));
+  auto& sights = kit::Picture(*guide.goGuideTapAnywhere, "Sights", {}, "hud/Sights"_sprite);
+  tween::Scale(sights.Object(), 0.7f, kBeatSeconds).Curve(Ease::InOutSine).PingPong();
+  tween::Scale(AddHand(*guide.goGuideTapAnywhere, {}), 1.18f, kBeatSeconds)
+      .Curve(Ease::InOutSine)
+      .PingPong();
+  return guide;
+}
+
+void GuideGun::PointAt(const SceneObject& slot, bool isUpsideDown) {
+  goGuideChest->SetPosition(slot.Position());
+  textGuideChest->Object().Parent()->GetRect().SetAnchoredPosition(
+      {kWordsBesideSlot.x, isUpsideDown ? -kWordsBesideSlot.y : kWordsBesideSlot.y});
+}
+
+}  // namespace mirt

@@ -1,0 +1,108 @@
+#include <fmt/core.h>
+
+#include "core/audio/sound.h"
+#include "core/fx/timer_count_down.h"
+#include "core/localization/terms.h"
+#include "kit/kit.h"
+#include "screens/hud/bar_money.h"
+#include "screens/hud/bar_score.h"
+#include "screens/hud/button_gun.h"
+#include "screens/hud/button_tool_bar.h"
+#include "screens/hud/buttons_buy_gun.h"
+#include "screens/hud/guide_gun.h"
+#include "screens/hud/hud.h"
+#include "screens/hud/stage_pause.h"
+#include "screens/hud/tool_bar_food.h"
+#include "tank/level/manager_game.h"
+#include "tank/rules/mode.h"
+
+namespace mirt {
+namespace {
+
+constexpr float kTopRow = -66;
+constexpr Placement kPurse = ui::TopRight(-320, kTopRow);
+constexpr Placement kSecondPurse = ui::TopRight(-320, kTopRow - 96);
+constexpr Placement kGunSwitch = ui::BottomRight(-130, 130);
+constexpr Placement kToolBar{
+    .anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .size = {kToolBarWidth, 0}};
+
+void AddToolBar(SceneObject& canvas, Hud& hud) {
+  SceneObject& bar = kit::Plate(canvas, "ToolBar", kToolBar, "hud/Rail"_sprite).Object();
+  bar.Add<ui::Blocker>();
+  hud.toolBarFish = bar;
+  hud.cgToolBarFish = bar.Add<ui::Group>();
+  SceneObject& slots = kit::Column(bar, "Slots", ui::Inset(0, 0, 10, 0), 2);
+  for (std::size_t i = 0; i < hud.scriptButtons.size(); ++i) {
+    hud.scriptButtons[i] = BuildButtonToolBar(slots, static_cast<E_ButtonToolBarId>(i));
+  }
+  hud.scriptButtons[4]->SetIcon("items/SlotFoodQuantity"_sprite);
+  hud.scriptButtons[5]->SetIcon(SpriteOfGun(E_GunId::Gun2));
+}
+
+void AddBars(SceneObject& canvas, Hud& hud) {
+  hud.barScore = BuildBarScore(canvas, ui::TopLeft(kToolBarWidth + 240, kTopRow));
+  hud.cgBarScore = hud.barScore->Object().Get<ui::Group>();
+  hud.barMoneyGreen = BuildBarMoneyGreen(canvas, kPurse);
+  hud.cgBarMoneyGreen = hud.barMoneyGreen->Object().Get<ui::Group>();
+  hud.barMoneyYellow =
+      BuildBarMoneyYellow(canvas, UtilsMirt::isVirtualTank() ? kPurse : kSecondPurse);
+  hud.cgBarMoneyYellow = hud.barMoneyYellow->Object().Get<ui::Group>();
+}
+
+void AddTitle(SceneObject& canvas, Hud& hud) {
+  if (GB.modeGame == E_Mode::Rush) {
+    SceneObject& dial = kit::Glass(canvas, "Dial", ui::Top(0, kTopRow).Sized(260, 80));
+    kit::Picture(dial, "Clock", ui::Left(-4, 4).Sized(104, 104), "icons/Clock"_sprite);
+  }
+  hud.textLevelName = kit::Label(canvas, "LevelName", ui::Top(0, kTopRow).Sized(560, 100), {},
+                                 kit::kTitleText.Sized(56));
+  hud.timerCountDown = hud.textLevelName->Object().Add<TimerCountDown>();
+  if (GB.modeGame == E_Mode::Rush) hud.timerCountDown->textTimer = hud.textLevelName;
+}
+
+void ActionButtonPause() {
+  PlayClick();
+  ManagerGame::instance->PauseGame();
+}
+
+}  // namespace
+
+Hud BuildHud(SceneObject& canvas) {
+  Hud hud;
+  AddToolBar(canvas, hud);
+  AddBars(canvas, hud);
+  AddTitle(canvas, hud);
+  hud.buttonPause =
+      kit::SquareButton(canvas, "ButtonPause", ui::TopRight(-80, kTopRow - 4), kit::Glyph::Pause)
+          .OnPress(ActionButtonPause)
+          .OnBackKey();
+  hud.buttonGun = BuildButtonGun(canvas, kGunSwitch);
+
+  // Both stand beside the slot that opens them.
+  hud.buttonsBuyGun =
+      BuildButtonsBuyGun(canvas, ui::Left(kToolBarWidth + 30, -282).Pivoted(0, 0.5f));
+  hud.buttonsBuyGun->cgBarMoneyYellow = hud.cgBarMoneyYellow;
+  hud.toolBarFoodVTTank =
+      BuildToolBarFoodVTTank(canvas, ui::Left(kToolBarWidth + 8).Pivoted(0, 0.5f));
+  hud.cgToolBarFoodVTTank = hud.toolBarFoodVTTank->Object().Get<ui::Group>();
+
+  hud.guideGun = BuildGuideGun(canvas, kGunSwitch);
+  hud.stagePause = BuildStagePause(canvas);
+  return hud;
+}
+
+void RaiseLevelTitle(const Hud& hud) {
+  hud.barScore->Object().SetActive(false);
+  hud.textLevelName->Object().MoveToFront();
+  hud.textLevelName->Object().GetRect().SetAnchoredPosition({0, -44});
+  hud.textLevelName->SetStyle(kit::kTitleText.Sized(50));
+  if (GB.modeGame != E_Mode::Rush) return;
+
+  // A clock that has run out says nothing.
+  hud.timerCountDown->textTimer = nullptr;
+  hud.textLevelName->Object().Parent()->Find("Dial")->SetActive(false);
+  hud.textLevelName->SetText(fmt::format("{} - {} {}", ScriptLocalization::Rush(),
+                                         ScriptLocalization::Scene(), GB.idSceneRushCurrent + 1));
+}
+
+}  // namespace mirt
