@@ -9,6 +9,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "screens/hud/live_run.h"
+#include "tank/rules/displays.h"
+#include "core/ui/placing.h"
 
 namespace mirt {
 namespace {
@@ -54,6 +56,14 @@ void BarMoneyYellow::OnStart() {
 
 void BarMoneyYellow::OnDestroy() {
   std::erase_if(GB.listBarMoneyYellow, [this](const auto& bar) { return bar.Get() == this; });
+}
+
+void UpdateBarMoneyGreenUI() { BarMoneyGreen::instance->UpdateUI(true); }
+
+Vec2 BarMoneyGreenPosition() { return UtilsMirt::GetWorldPosition(*BarMoneyGreen::instance->icon); }
+
+void UtilsMirt::UpdateBarMoneyYellowUI(bool willAnimateText) {
+  for (BarMoneyYellow* bar : GB.listBarMoneyYellow) bar->UpdateUI(willAnimateText);
 }
 
 }  // namespace mirt

@@ -46,7 +46,7 @@ class ChestReward : public Component {
 
  private:
   void OnStart() override;
-  void RaisePrize();
+  Routine Opening();
   void ShowResult();
 };
 

@@ -1,0 +1,103 @@
+#include "screens/results/chest_reward.h"
+
+#include "core/audio/sound.h"
+#include "core/state/cs_pets.h"
+#include "core/state/cs_screen.h"
+#include "core/utils/delay.h"
+#include "creatures/pets/pet_display.h"
+#include "engine/animation/rig.h"
+#include "engine/animation/tween.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
+#include "engine/ui/group.h"
+#include "screens/hud/ornaments.h"
+#include "screens/results/results.h"
+#include "tank/level/manager_game.h"
+#include "tank/rules/displays.h"
+#include "tank/rules/money.h"
+
+namespace mirt {
+namespace {
+
+constexpr float kDropSeconds = 2;
+constexpr float kFirstBounceSeconds = 0.775f;
+constexpr float kLandingY = -1.4f * kPixelsPerUnit;
+constexpr float kLidUpSeconds = 1.16f;
+constexpr float kLidUpInClip = 0.43f;
+constexpr float kEagerness = 2.2f;  // how much faster it hops just before it opens
+constexpr float kRiseSeconds = 0.6f;
+constexpr float kFadeSeconds = 0.4f;
+constexpr float kPetScale = 2.7f;
+
+}  // namespace
+
+void ChestReward::OnStart() {
+  DoDelay(*this, kFirstBounceSeconds, [] {
+    StopMusic(true);
+    PlaySound(acSound_LevelPreComplete);
+  });
+  tween::Fade(*cgBg, CS::ALPHA_BG_POPUP, kFadeSeconds);
+  tween::MoveLocalY(*goContent, kLandingY, kDropSeconds)
+      .Curve(Ease::OutBounce)
+      .Then(*this, [this] { action(); });
+}
+
+void ChestReward::Init(E_PetId pet, E_MoneyId money, int diamonds) {
+  petId = pet;
+  moneyId = money;
+  quantity = diamonds;
+  if (const M_PetData* card = CS::DATA_PET.Find(pet)) {
+    UtilsMirt::CreatePetStatic(pet, *content, kPetScale);
+    cgInfo->Object().SetActive(true);
+    textTitle->SetText(card->name);
+    textDescription->SetText(card->description);
+  } else if (money != E_MoneyId::None) {
+    textQuantity->SetText("x" + std::to_string(diamonds));
+    goDiamond->SetActive(true);
+  }
+}
+
+void ChestReward::Open() { StartRoutine(Opening()); }
+
+Routine ChestReward::Opening() {
+  Rig& chest = *animatorChestReward;
+  chest.Loop("idle", kEagerness);
+  co_await Seconds(kLidUpSeconds - kLidUpInClip);
+  chest.PlayOnce("open");
+  co_await Seconds(kLidUpInClip);
+
+  const float height = goPrize->LocalPosition().y;
+  goPrize->SetLocalPosition({});
+  tween::MoveLocalY(*goPrize, height, kRiseSeconds).Curve(Ease::OutBack);
+  PopIn(*goPrize, kRiseSeconds);
+  co_await Until([&chest] { return chest.IsFinished(); });
+  chest.Loop("opened");
+}
+
+void ChestReward::ShowButtonCollect() {
+  buttonCollect->SetActive(true);
+  tween::Fade(*cgInfo, 1, kFadeSeconds);
+  tween::Fade(*cgButtonCollect, 1, kFadeSeconds);
+}
+
+void ChestReward::CollectNow() {
+  PlayClick();
+  if (std::exchange(isDone, true)) return;
+  if (petId == E_PetId::None && moneyId != E_MoneyId::None) {
+    UtilsMirt::AddMoneyYellow(quantity, true);
+    UtilsMirt::UpdateBarMoneyYellowUI(true);
+  }
+  for (ui::Group* part : {cgButtonCollect.Get(), cgInfo.Get(), cgContent.Get()}) {
+    tween::Fade(*part, 0, kFadeSeconds);
+  }
+  tween::Fade(*cgBg, 0, kFadeSeconds).Then(*this, &ChestReward::ShowResult);
+}
+
+void ChestReward::ShowResult() {
+  ManagerGame::instance->HideContentUnderlying();
+  UtilsMirt::ShowStageComplete();
+  Object().SetActive(false);
+}
+
+}  // namespace mirt

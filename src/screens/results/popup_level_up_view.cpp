@@ -1,0 +1,35 @@
+#include "core/localization/terms.h"
+#include "engine/animation/particles.h"
+#include "kit/kit.h"
+#include "screens/hud/ornaments.h"
+#include "screens/results/popup_level_up.h"
+
+namespace mirt {
+
+PopupLevelUp& BuildPopupLevelUp(SceneObject& parent) {
+  SceneObject& root = parent.AddChild("PopupLevelUp", ui::Fill());
+  auto& popup = root.Add<PopupLevelUp>();
+  popup.cgParent = Faded(root, 1);
+
+  // High up, where it hides neither the count of a result nor the floor of a tank.
+  SceneObject& show = root.AddChild("Show", ui::Centre(0, 250));
+  auto& strip = kit::Plate(show, "Strip", ui::Centre().Sized(2200, 420), "hud/Strip"_sprite);
+  popup.cgBgDarkThin = Faded(strip.Object(), 0);
+  popup.vfxBg = AddEffect(show, {}, "hud/Twinkle"_effect);
+
+  SceneObject& medal = show.AddChild("Medal", ui::Centre(0, 62));
+  popup.goImageLevel = medal;
+  AddRays(medal, ui::Centre().Sized(640, 640));
+  popup.goContainerVfx = medal.AddChild("Effects");
+  kit::Picture(medal, "Picture", ui::Centre().Sized(280, 280), "hud/LevelMedal"_sprite);
+  popup.textLevel =
+      kit::Label(medal, "Level", ui::Centre(0, 2).Sized(156, 170), {}, kit::kTitleText.Sized(104));
+
+  popup.goTextLevelUp = kit::Label(show, "Words", ui::Centre(0, -136).Sized(1100, 150),
+                                   "<wave>" + ScriptLocalization::LEVEL_UP() + "</wave>",
+                                   kit::kTitleText.Sized(92).Colored(kit::kGold))
+                            .Object();
+  return popup;
+}
+
+}  // namespace mirt

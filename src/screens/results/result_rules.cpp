@@ -1,0 +1,51 @@
+#include "screens/results/result_rules.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "core/services/manager_ads.h"
+#include "core/state/cs_analytics.h"
+#include "core/state/cs_progress.h"
+#include "core/state/cs_services.h"
+#include "core/utils/format.h"
+#include "tank/rules/mode.h"
+#include "tank/rules/scoring.h"
+
+namespace mirt {
+
+int RushReward(float percent, int coins) {
+  return static_cast<int>(percent * static_cast<float>(coins) / 100);
+}
+
+void AddScoreWithLevelUps(int score) {
+  GB.score += score;
+  while (GB.score >= GB.scoreLevelUp && GB.level < CS::LEVEL_MAX) {
+    const int over = GB.score - GB.scoreLevelUp;
+    UtilsMirt::IncreaseLevel();
+    GB.score = over;
+  }
+}
+
+bool IsInterstitialDueAfterWin() {
+  const int start = GB.FREQUENCY_ADS_INTERSTITIAL_WIN_START;
+  if (UtilsMirt::IsAdventure()) {
+    return ManagerAds::IsInterstitialDue(GB.winsMirt, start, GB.FREQUENCY_ADS_INTERSTITIAL_WIN_STEP);
+  }
+  return start != 1 && GB.winsMirt % (start - 1LL) == 0;
+}
+
+ShareTexts ShareTextsOfWin(E_LevelId levelWon) {
+  const std::string links = fmt::format("\niOS: {}\nAndroid: {}\n{}", CS::SHARE_TEXT_APP_LINK_IOS,
+                                        CS::SHARE_TEXT_APP_LINK_ANDROID, CS::APP_HASHTAG);
+  if (!UtilsMirt::IsAdventure()) {
+    const std::string boast = CS::SHARE_TEXT_RUSH + CS::SHARE_TEXT_SUFFIX;
+    return {CS::ANALYTIC_EVENT_MIRT_BUTTON_WIN, boast, boast + links};
+  }
+  std::string level = "_" + UtilsMirt::GetLevelName(levelWon);
+  std::ranges::replace(level, '-', '_');
+  const std::string text = CS::SHARE_TEXT + level + CS::SHARE_TEXT_SUFFIX + links;
+  return {CS::ANALYTIC_EVENT_MIRT_BUTTON_WIN, text, text};
+}
+
+}  // namespace mirt

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/state/progress_ids.h"
+#include "screens/results/share_bar.h"
+
+namespace mirt {
+
+// The diamonds that a rush scene pays for the coins that it ended with.
+int RushReward(float percent, int coins);
+
+// Adds to the player's score, with a level-up at each threshold. What is over is carried on.
+void AddScoreWithLevelUps(int score);
+
+// After the win that `GB.winsMirt` has just counted, in the current mode.
+bool IsInterstitialDueAfterWin();
+
+// In the current mode. A rush scene has no level.
+ShareTexts ShareTextsOfWin(E_LevelId levelWon);
+
+}  // namespace mirt
