@@ -14,6 +14,13 @@ std::string Repaired(std::string_view text) {
   return repaired;
 }
 
+std::string UpperCase(std::string_view text) {
+  char* upper = g_utf8_strup(Repaired(text).c_str(), -1);
+  std::string result = upper;
+  g_free(upper);
+  return result;
+}
+
 int CountCharacters(std::string_view text) {
   return static_cast<int>(CharacterStarts(Repaired(text)).size());
 }

@@ -12,6 +12,8 @@ namespace mirt::utf8 {
 // Each broken or zero byte becomes the replacement character.
 std::string Repaired(std::string_view text);
 
+std::string UpperCase(std::string_view text);
+
 int CountCharacters(std::string_view text);
 std::string FirstCharacters(std::string_view text, int count);
 std::string WithoutLastCharacter(std::string_view text);

@@ -4,13 +4,13 @@
 #include "core/services/analytics.h"
 #include "core/state/cs_analytics.h"
 #include "core/state/gb.h"
+#include "core/ui/placing.h"
 #include "core/utils/format.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "screens/hud/live_run.h"
 #include "tank/rules/displays.h"
-#include "core/ui/placing.h"
 
 namespace mirt {
 namespace {

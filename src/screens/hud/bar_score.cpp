@@ -1,7 +1,7 @@
 #include "screens/hud/bar_score.h"
 
-#include "engine/scene/scene_object.h"
 #include "core/state/table_records.h"
+#include "engine/scene/scene_object.h"
 #include "kit/bars.h"
 #include "screens/hud/live_run.h"
 #include "screens/hud/ornaments.h"

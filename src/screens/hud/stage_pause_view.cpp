@@ -16,7 +16,8 @@ StagePause& BuildStagePause(SceneObject& parent) {
   SceneObject& panel = kit::Panel(root, "Panel", ui::Centre(0, -10).Sized(940, 700));
   pause.goPanel = panel;
   pause.textMain = kit::Title(panel, ScriptLocalization::Paused());
-  pause.textTitle = kit::Label(panel, "LevelName", ui::TopBand(-138, 80, 70), {}, kit::kHeadingText);
+  pause.textTitle =
+      kit::Label(panel, "LevelName", ui::TopBand(-138, 80, 70), {}, kit::kHeadingText);
   BuildSettingsSoundMusic(kit::Inset(panel, "Volumes", ui::Centre(0, 10).Sized(780, 270)), {});
 
   kit::RedButton(panel, "ButtonQuit", ui::Bottom(-225, 122).Sized(330, 120),

@@ -38,9 +38,9 @@ void ChestReward::OnStart() {
     PlaySound(acSound_LevelPreComplete);
   });
   tween::Fade(*cgBg, CS::ALPHA_BG_POPUP, kFadeSeconds);
-  tween::MoveLocalY(*goContent, kLandingY, kDropSeconds)
-      .Curve(Ease::OutBounce)
-      .Then(*this, [this] { action(); });
+  tween::MoveLocalY(*goContent, kLandingY, kDropSeconds).Curve(Ease::OutBounce).Then(*this, [this] {
+    action();
+  });
 }
 
 void ChestReward::Init(E_PetId pet, E_MoneyId money, int diamonds) {

@@ -18,8 +18,8 @@ void AddPrize(ChestReward& chest) {
 
   chest.goDiamond = kit::Picture(*chest.content, "Diamond", {}, "hud/Diamond"_sprite).Object();
   chest.goDiamond->SetActive(false);
-  chest.textQuantity = kit::Label(*chest.goDiamond, "Quantity", ui::Centre(0, -122), {},
-                                  kit::kTitleText.Sized(100));
+  chest.textQuantity =
+      kit::Label(*chest.goDiamond, "Quantity", ui::Centre(0, -122), {}, kit::kTitleText.Sized(100));
   AddEffect(prize, {}, "hud/Twinkle"_effect);
 }
 

@@ -30,7 +30,8 @@ void AddScoreWithLevelUps(int score) {
 bool IsInterstitialDueAfterWin() {
   const int start = GB.FREQUENCY_ADS_INTERSTITIAL_WIN_START;
   if (UtilsMirt::IsAdventure()) {
-    return ManagerAds::IsInterstitialDue(GB.winsMirt, start, GB.FREQUENCY_ADS_INTERSTITIAL_WIN_STEP);
+    return ManagerAds::IsInterstitialDue(GB.winsMirt, start,
+                                         GB.FREQUENCY_ADS_INTERSTITIAL_WIN_STEP);
   }
   return start != 1 && GB.winsMirt % (start - 1LL) == 0;
 }

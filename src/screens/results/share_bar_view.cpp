@@ -26,9 +26,9 @@ ShareBar& BuildShareBar(SceneObject& parent, const Placement& place) {
         .OnPress(bar, [&bar, &composer] { bar.ActionButtonComposer(composer); });
   }
 
-  bar.goButtonShare = kit::RoundButton(root, "ButtonShare", ui::Centre().Sized(128, 128),
-                                       kit::Glyph::Share)
-                          .OnPress(bar, &ShareBar::ActionButtonShare);
+  bar.goButtonShare =
+      kit::RoundButton(root, "ButtonShare", ui::Centre().Sized(128, 128), kit::Glyph::Share)
+          .OnPress(bar, &ShareBar::ActionButtonShare);
   return bar;
 }
 

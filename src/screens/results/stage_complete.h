@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace mirt {

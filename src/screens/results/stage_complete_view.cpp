@@ -22,7 +22,8 @@ struct StarPose {
   float degrees;
 };
 
-constexpr StarPose kStarPoses[] = {{{-220, -26}, 184, 14}, {{0, 0}, 226, 0}, {{220, -26}, 184, -14}};
+constexpr StarPose kStarPoses[] = {
+    {{-220, -26}, 184, 14}, {{0, 0}, 226, 0}, {{220, -26}, 184, -14}};
 constexpr float kStarsY = 146;
 
 ui::Group& Hidden(SceneObject& object) {
@@ -35,13 +36,14 @@ void AddStars(SceneObject& root, StageComplete& screen) {
   screen.starBackLight->SetActive(false);
   for (std::size_t i = 0; i < screen.stars.size(); ++i) {
     const auto& [at, side, degrees] = kStarPoses[i];
-    SceneObject& socket = kit::Picture(*screen.starBackLight, "Socket",
-                                       ui::Centre(at.x, at.y).Sized(side, side),
-                                       "hud/StarSocket"_sprite)
-                              .Object();
+    SceneObject& socket =
+        kit::Picture(*screen.starBackLight, "Socket", ui::Centre(at.x, at.y).Sized(side, side),
+                     "hud/StarSocket"_sprite)
+            .Object();
     socket.SetRotation(degrees);
     screen.stars[i] =
-        kit::Picture(socket, "Star" + std::to_string(i + 1), ui::Fill(-4), "hud/Star"_sprite).Object();
+        kit::Picture(socket, "Star" + std::to_string(i + 1), ui::Fill(-4), "hud/Star"_sprite)
+            .Object();
     screen.stars[i]->SetActive(false);
   }
 }
@@ -66,7 +68,8 @@ void AddRewards(SceneObject& panel, StageComplete& screen) {
   kit::Picture(*screen.rewardMoney.picture, "Diamond", ui::Centre().Sized(146, 130),
                "hud/Diamond"_sprite);
   screen.rewardDna = AddCard(row, "Dna");
-  kit::Picture(*screen.rewardDna.card, "Helix", ui::Bottom(-84, 16).Sized(92, 92), "items/Dna"_sprite);
+  kit::Picture(*screen.rewardDna.card, "Helix", ui::Bottom(-84, 16).Sized(92, 92),
+               "items/Dna"_sprite);
   screen.textRewardsGuide = kit::Label(row, "Guide", ui::Centre().Sized(330, 170));
   screen.textRewardsGuide->Object().SetActive(!IsAdventure());
 
@@ -83,12 +86,12 @@ void AddPanel(SceneObject& root, StageComplete& screen) {
   SceneObject& score = kit::Inset(panel, "Score", ui::Top(0, -120).Sized(720, 92));
   kit::Picture(score, "Icon", ui::Left(56).Sized(72, 72),
                IsAdventure() ? "icons/Score"_sprite : "hud/Coin"_sprite);
-  kit::Label(score, "Name", ui::Inset(108, 0, 320, 0),
-             IsAdventure() ? ScriptLocalization::SCORE() : ToUpper(ScriptLocalization::Coins()),
-             kit::kHeadingText.Sized(46).Aligned(Align::Left));
-  screen.textScoreValue =
-      kit::Label(score, "Value", ui::Inset(400, -10, 36, -10), "0",
-                 kit::kTitleText.Colored(kit::kGold).Aligned(Align::Right));
+  kit::Label(
+      score, "Name", ui::Inset(108, 0, 320, 0),
+      IsAdventure() ? ScriptLocalization::SCORE() : utf8::UpperCase(ScriptLocalization::Coins()),
+      kit::kHeadingText.Sized(46).Aligned(Align::Left));
+  screen.textScoreValue = kit::Label(score, "Value", ui::Inset(400, -10, 36, -10), "0",
+                                     kit::kTitleText.Colored(kit::kGold).Aligned(Align::Right));
   AddRewards(panel, screen);
 }
 

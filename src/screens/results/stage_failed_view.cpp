@@ -15,7 +15,8 @@ void AddOffer(SceneObject& panel, StageFailed& screen) {
   kit::Inset(offer.face, "Plate", ui::Fill());
   for (const float side : {-1.0f, 1.0f}) {
     const Placement place = ui::Centre(side * 115, 40 + side * 8).Sized(190, 190);
-    SceneObject& bubble = kit::Picture(offer.face, "Bubble", place, "hud/SlotBubble"_sprite).Object();
+    SceneObject& bubble =
+        kit::Picture(offer.face, "Bubble", place, "hud/SlotBubble"_sprite).Object();
     kit::Picture(bubble, "Fish", ui::Fill(24), "items/FishGuppy_Static"_sprite)
         .Object()
         .SetScale({side, 1});
