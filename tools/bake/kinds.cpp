@@ -5,6 +5,7 @@
 #include "engine/assets/clip_set.h"
 #include "engine/assets/data_file.h"
 #include "engine/assets/effect_data.h"
+#include "match3/level/level_reader.h"
 
 namespace mirt::bake {
 namespace {
@@ -26,7 +27,10 @@ void MakeOgg(const Job& job, const Path& output) {
   BakeTune(job.source, PrepareOutput(job, output, ".ogg"));
 }
 
-void CheckDataFile(const Path& source) { DataNode::Load(source); }
+void CheckLevel(const Path& source) {
+  const DataNode file = DataNode::Load(source);
+  if (source.parent_path().filename() == "match3") match3::ReadLevel(file);
+}
 
 void CheckClips(const Path& source) { ClipSet::Read(DataNode::Load(source)); }
 
@@ -50,7 +54,7 @@ constexpr Kind kKinds[] = {
     {"music",   ".abc",    "_sound",  Unit::File,   1, MakeOgg},
     {"clips",   ".clips",  "_clips",  Unit::File,   2, Copy, CheckClips},
     {"effects", ".effect", "_effect", Unit::File,   2, Copy, CheckEffect},
-    {"levels",  "",        "",        Unit::File,   1, Copy, CheckDataFile},
+    {"levels",  "",        "",        Unit::File,   2, Copy, CheckLevel},
     {"locale",  ".po",     "",        Unit::File,   1, Copy},
     {"shaders", "",        "",        Unit::File,   1, Copy},
 };
