@@ -83,7 +83,7 @@ class EntityFinal : public Entity {
   // For callers on every second step only: `force` counts twice.
   void Push(Vec2 force);
   void CapSpeed(float limit);
-  // Sets `yPlusRig` from the picture's present size.
+  // Sets `heightEntity` and `yPlusRig` from the picture's present size.
   void MeasureRig();
   // True when it had to be moved back down.
   bool KeepBelowTop();
@@ -120,7 +120,7 @@ class EntityFinal : public Entity {
   E_AnimationState stateAnimationNext = E_AnimationState::None;  // after a one-shot clip
   bool isTurnNoAnim = false;
   bool isGxfLookingRight = false;
-  float heightEntity = 0;
+  float heightEntity = 0;  // in the world, at its present size
   float yPlusRig = 0;  // how far below the top of the tank it stays
 
   E_MoveId moveId = E_MoveId::Swim;
@@ -171,14 +171,19 @@ class EntityFinal : public Entity {
   virtual void HandleAnimationState_Complete() {}
 
  private:
+  static constexpr float kStandingSpeed = 0.001f;
+
   void FinishLeg();
   void StartNextLeg();
-  void WatchForWall();
-  float DistanceToWallAhead() const;
+  void MatchClipToSpeed();
+  bool IsNearWallAhead() const;
+  float SpeedAcross() const;
   float SwimSpeedCap() const;
   void PursueOnFoot();
-  void ReconsiderTarget(Vec2 gap);
+  void ReconsiderTarget(float gap);
   void WalkToTarget();
+  void WaitAtTarget();
+  Vec2 Mirror() const;
   void DropBaby();
   void DropCoin();
   void DropPellet();

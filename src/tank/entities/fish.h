@@ -19,6 +19,8 @@ class Fish : public EntityFinal {
   // The one way out of the tank.
   void DestroyManually() override;
   void ChangeChildId(E_FishChildId size);
+  // The middle of its body; its origin is at the belly.
+  Vec2 Centre() const;
   void SetAnimationNormal(bool isWaitForLastAnimation,
                           E_AnimationState forced = E_AnimationState::None) override;
 
@@ -93,6 +95,9 @@ class Fish : public EntityFinal {
   virtual void ShowVfxEvil() {}
   virtual void ShowVfxShielding() {}
   void ShowBubbleBurst() const;
+  // Both by its present size.
+  void PlaySoundEat() const;
+  void ShowGrowth() const;
 
   void initMaterial() override;
   void HandleAnimationState_Event(std::string_view event) override;
@@ -112,9 +117,12 @@ class Fish : public EntityFinal {
   void OnTriggerExit(Collider& other) override;
   void OnCollisionEnter(Collider& other) override;
 
+  void JumpIn();
   void Arrive(bool isJumpIn, Vec2 position);
   void Resume();
   void Begin();
+  void Roll();
+  void PassThrough(SceneObject& teleport);
 
   void UpdateHunger();
   void UpdateCheckHungryMuch();
@@ -125,8 +133,6 @@ class Fish : public EntityFinal {
   void CalculateDrop();
   void UpdateDropMoney();
   Routine GonnaDrop();
-  void ShowEffectDrop();
-  void StopEffectDrop() override;
 
   void UpdateHeldTimers();
   void UpdateAuras();
@@ -140,6 +146,8 @@ class Fish : public EntityFinal {
   void ShowHungryMuch();
   void ShowDead();
   void ShowStarGlow();
+  void ShowEffectDrop();
+  void StopEffectDrop() override;
   Tween FadeSaturation(float to, float seconds);
   Tween FadeBrightness(float to, float seconds);
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/state/run_records.h"
+#include "engine/animation/tween.h"
 #include "tank/entities/entity.h"
 
 namespace mirt {
@@ -33,6 +34,8 @@ class Food : public Entity {
  private:
   void OnPhysicsStep() override;
   void OnCollisionEnter(Collider& other) override;
+
+  Tween melting_;
 };
 
 struct FoodOrigin {

@@ -1,0 +1,96 @@
+// What pets and bosses impose on a fish.
+
+#include "core/state/cs_tank.h"
+#include "engine/animation/particles.h"
+#include "engine/base/random.h"
+#include "engine/scene/scene_object.h"
+#include "tank/entities/fish.h"
+#include "tank/entities/pace.h"
+#include "tank/entities/roster.h"
+#include "tank/entities/targeting.h"
+#include "tank/rules/run.h"
+
+namespace mirt {
+namespace {
+
+constexpr float kEvilSeconds = 6;
+constexpr float kLiftLossPerStep = 20;
+constexpr float kShoalRadius = 3;
+constexpr float kShoalScatter = 0.5f;
+constexpr float kShoalHaste = 3;
+
+// True in the frame in which a running timer ends.
+bool RunOut(float& timer) {
+  if (timer <= 0) return false;
+  timer = std::fmax(timer - FrameSeconds(), 0);
+  return timer == 0;
+}
+
+bool IsOver(float& timer) { return timer <= 0 || RunOut(timer); }
+
+void StopAura(SceneObject* aura) {
+  if (aura) aura->Get<Particles>()->Stop();
+}
+
+}  // namespace
+
+void Fish::UpdateHeldTimers() {
+  if (RunOut(mFishSaved->timerShockedByPetLightning)) DieWithReward();
+  if (RunOut(mFishSaved->timerReactive)) mEntitySaved->isBeingSwallowed = false;
+}
+
+void Fish::UpdateAuras() {
+  M_EntitySaved& saved = *mEntitySaved;
+  if (saved.isShielding && IsOver(saved.timerShielding)) {
+    saved.isShielding = false;
+    StopAura(goVfxShield);
+  }
+  if (saved.isEvil && IsOver(saved.timerEvil)) {
+    saved.isEvil = false;
+    StopAura(goVfxEvil);
+  }
+}
+
+void Fish::StartEvil() {
+  if (fishType == E_FishId::Jelly || fishType == E_FishId::Terrijaw) return;
+  if (std::exchange(mEntitySaved->isEvil, true)) return;
+  mEntitySaved->timerEvil = kEvilSeconds;
+  ShowVfxEvil();
+}
+
+void Fish::CollideCommon(const Fish* other) {
+  if (!other || !other->mEntitySaved->isEvil || mEntitySaved->isEvil) return;
+  if (fishType != E_FishId::Terrijaw && UtilsMirt::IsValidFood_Fish(this)) DieForced();
+}
+
+void Fish::FixedUpdatePushedUp() {
+  M_EntitySaved& saved = *mEntitySaved;
+  if (!saved.isPushingUpByPetKeepFishUp) return;
+  saved.isPushingUpByPetKeepFishUp = !IsOver(saved.timerPushingUpByPetKeepFishUp);
+  if (saved.forcePushedUp > 0) saved.forcePushedUp -= kLiftLossPerStep;
+  mRigidbody2D->AddForce({0, saved.forcePushedUp});
+}
+
+void Fish::CheckFollowPetDirector() {
+  if (!CurrentRun().isFightingBoss || !FindPet(E_PetId::Director)) return;
+  mEntitySaved->isFollowingPetDirector = true;
+  CalculatePositionDestinationPetDirector();
+  SetDrag(CS::PHYSICS_DRAG_FISH_DEFAULT);
+}
+
+void Fish::CalculatePositionDestinationPetDirector() {
+  mFishSaved->xAmountToDestinationPetDirector = RulesRandom().Float(-kShoalScatter, kShoalScatter);
+  mFishSaved->yAmountToDestinationPetDirector = RulesRandom().Float(-kShoalScatter, kShoalScatter);
+}
+
+void Fish::FixedUpdateMove_SwimFollowPetDirector() {
+  if (!IsCallingUpdateFastest()) return;
+  const EntityFinal* director = FindPet(E_PetId::Director);
+  if (!director || Distance(director->Position(), Position()) <= kShoalRadius) return;
+  const Vec2 place = director->Position() + Vec2{mFishSaved->xAmountToDestinationPetDirector,
+                                                 mFishSaved->yAmountToDestinationPetDirector};
+  Push(Normalized(place - Position()) * (finalSpeed * kShoalHaste));
+  CapSpeed(finalVelocityMax * kShoalHaste);
+}
+
+}  // namespace mirt

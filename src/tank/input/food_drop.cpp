@@ -1,0 +1,70 @@
+#include "tank/input/food_drop.h"
+
+#include "core/state/cs_tank.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "tank/effects/floating_number.h"
+#include "tank/effects/vfx.h"
+#include "tank/items/food.h"
+#include "tank/items/money.h"
+#include "tank/level/manager_game.h"
+#include "tank/rules/mode.h"
+#include "tank/rules/purse.h"
+#include "tank/rules/run.h"
+
+namespace mirt {
+namespace {
+
+constexpr int kPelletPrice = 5;
+constexpr Vec2 kGlassSize{60, 30};  // more than any screen shows
+
+Vec2 ToWorld(Vec2 pixel) { return Camera::Main()->ScreenToWorld(pixel); }
+
+bool PayForPellet() {
+  const M_GameSaved& run = CurrentRun();
+  if (UtilsMirt::isVirtualTank()) {
+    return run.quantityFoodByUserVTTank < CS::QUANTITY_FOOD_NORMAL_VT_TANK_MAX;
+  }
+  return run.quantityFoodByUser < run.foodQuantity && UtilsMirt::Buy(kPelletPrice, false);
+}
+
+void DropFood(Vec2 position) {
+  if (!PayForPellet()) return;
+  if (UtilsMirt::IsAdventure() && GB.levelId == E_LevelId::_1_1) {
+    ShowFloatingNumber(NumberStyle::Cost, kPelletPrice, position);
+  }
+  UtilsMirt::AddNewFood(CurrentRun().foodQuality, position, {.isUserFood = true});
+}
+
+}  // namespace
+
+void FoodDrop::OnPointerDown(const PointerEvent& event) {
+  GB.pointerDownEventData = event.pressPosition;
+  for (SceneObject* object : ReceiversAt(event.pressPosition)) {
+    if (object != &Object()) Deliver(*object, &PointerReceiver::OnPointerDown, event);
+  }
+  if (!std::exchange(GB.didHandlePointDown, false)) UtilsMirt::ProcessTouchOnBg();
+}
+
+void FoodDrop::OnDrag(const PointerEvent& event) {
+  const Vec2 point = ToWorld(event.position);
+  for (const Entity* coin : GB.moneyCurrent_All) {
+    if (coin && coin->moneyComp->touchArea->Contains(point)) coin->moneyComp->Collect();
+  }
+}
+
+FoodDrop& BuildFoodDrop(SceneObject& parent) {
+  SceneObject& glass = parent.AddChild("FoodDrop");
+  glass.SetDepth(CS::Z_ORDER_ITEM_MAX + 1);
+  glass.Add<Collider>(ColliderOptions{.size = kGlassSize, .isTrigger = true});
+  return glass.Add<FoodDrop>();
+}
+
+void UtilsMirt::ProcessTouchOnBg() {
+  if (CurrentRun().isFinished) return;
+  const Vec2 point = ToWorld(GB.pointerDownEventData);
+  if (!ManagerGame::instance->isEnableGun) DropFood(point);
+  ShowVfxBubbleBlastTouch(point, 1);
+}
+
+}  // namespace mirt

@@ -1,0 +1,44 @@
+#include "tank/rules/scoring.h"
+
+#include "core/audio/manager_sound.h"
+#include "core/state/cs_progress.h"
+#include "core/state/run_records.h"
+#include "tank/effects/floating_number.h"
+#include "tank/rules/displays.h"
+#include "tank/rules/mode.h"
+#include "tank/rules/run.h"
+#include "tank/rules/score.h"
+
+namespace mirt::UtilsMirt {
+namespace {
+
+void Award(int score, Vec2 position) {
+  AddScore(score);
+  ShowFloatingNumber(NumberStyle::Score, score, position);
+}
+
+}  // namespace
+
+void IncreaseLevel() {
+  if (GB.level >= CS::LEVEL_MAX) return;
+  SetLevel(GB.level + 1);
+  ShowVfxLevelUp();
+  ManagerSound::PlaySound(ManagerSound::acSound_Reward);
+}
+
+// An adventure level's score is counted into the player's level by the screen that follows a win.
+void AddScore(int score) {
+  M_GameSaved& run = CurrentRun();
+  if (run.isFinished) return;
+  GB.score += score;
+  run.scoreStage += score;
+  if (!IsAdventure() && GB.score >= GB.scoreLevelUp) IncreaseLevel();
+}
+
+void AddPlayerScore_BossDead(E_BossId bossId, Vec2 position) { Award(ScoreForBoss(bossId), position); }
+
+void AddPlayerScore_FishEat(E_FishId fishType, Vec2 position) { Award(ScoreForMeal(fishType), position); }
+
+void AddPlayerScore_FishGuppyLifeExchange(Vec2 position) { Award(kScoreGuppyLifeExchange, position); }
+
+}  // namespace mirt::UtilsMirt
