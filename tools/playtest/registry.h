@@ -18,6 +18,8 @@ class Registered {
     return found != Entries().end() ? &found->second : nullptr;
   }
 
+  static const std::map<std::string_view, Entry>& All() { return Entries(); }
+
  private:
   static std::map<std::string_view, Entry>& Entries() {
     static std::map<std::string_view, Entry> entries;

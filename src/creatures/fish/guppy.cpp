@@ -1,7 +1,7 @@
 #include "creatures/fish/guppy.h"
 
 #include "core/resources/effects.h"
-#include "engine/animation/particles.h"
+#include "core/fx/vfx.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene_object.h"
 #include "tank/effects/vfx.h"
@@ -18,7 +18,6 @@ namespace mirt {
 namespace {
 
 constexpr Vec2 kBodyCentre{-0.13f, 0.59f};
-constexpr Vec2 kMiddle{0, kBodyCentre.y};
 constexpr float kShieldScale = 0.9f;
 
 // From here on the first slot sells the Mom, who opens it herself.
@@ -77,10 +76,9 @@ void Guppy::ShowVfxEvil() {
 }
 
 void Guppy::ShowAura(Handle<SceneObject>& aura, EffectName effect, float scale) {
-  if (!aura) aura = AttachVfx(effect, Object(), kMiddle);
+  if (!aura) aura = AttachVfx(effect, Object());
   aura->SetScale(scale);
-  Particles& particles = *aura->Get<Particles>();
-  if (!particles.IsPlaying()) particles.Play();
+  UtilsMirt::StartVfx(aura);
 }
 
 void Guppy::DieWithReward() {
@@ -91,7 +89,7 @@ void Guppy::DieWithReward() {
 
 Fish& BuildGuppy(SceneObject& object, RigName rig) {
   auto& guppy = object.Add<Guppy>();
-  BuildFishBody(guppy, {.rig = rig, .solid = {.radius = 0.7f, .offset = kMiddle}},
+  BuildFishBody(guppy, {.rig = rig, .solid = {.radius = 0.7f, .offset = {0, kBodyCentre.y}}},
                 {.radius = 0.9f, .offset = kBodyCentre, .tag = tag::kFishGuppy});
   return guppy;
 }

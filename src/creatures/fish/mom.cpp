@@ -23,7 +23,7 @@ void Mom::UnlockSlotsForMedium() { ManagerGame::instance->UnlockSlot(E_ButtonToo
 void Mom::UnlockSlotsForLarge() {
   ManagerGame& game = *ManagerGame::instance;
   if (GB.levelId >= kFirstLevelWithSecondSlot) game.UnlockSlot(E_ButtonToolBarId::Slot2);
-  game.UnlockSlotsFood();
+  game.UnlockSlotsFood(false);
 }
 
 Fish& BuildMom(SceneObject& object, RigName rig) {

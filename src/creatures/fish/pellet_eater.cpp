@@ -1,9 +1,8 @@
 #include "creatures/fish/pellet_eater.h"
 
-#include "core/audio/manager_sound.h"
+#include "core/audio/sound.h"
 #include "tank/effects/vfx.h"
 #include "tank/entities/layers.h"
-#include "tank/entities/pace.h"
 #include "tank/items/food.h"
 #include "tank/level/manager_game.h"
 #include "tank/rules/growth.h"
@@ -26,7 +25,7 @@ void PelletEater::CalculateTimesEatToGrow() {
 }
 
 void PelletEater::OnChildContactStay(Collider& other) {
-  if (!IsCallingUpdateFastest()) return;
+  if (!GB.isCallingUpdateFastest) return;
   if (other.Layer() == layer::kFish) return CollideCommon(FishOf(other));
   if (other.Tag() != tag::kFood || !CanEat()) return;
   Food& pellet = *FoodOf(other);
@@ -74,7 +73,7 @@ void PelletEater::UnlockSlotSpecial() {
   if (GB.modeGame != E_Mode::Rush) return;
   ManagerGame& game = *ManagerGame::instance;
   game.UnlockSlot(isMedium ? E_ButtonToolBarId::Slot1 : E_ButtonToolBarId::Slot2);
-  if (!isMedium) game.UnlockSlotsFood();
+  if (!isMedium) game.UnlockSlotsFood(false);
 }
 
 }  // namespace mirt

@@ -1,10 +1,9 @@
 #include "tank/effects/floating_number.h"
 
-#include "core/state/cs_tank.h"
+#include "core/resources/sorting_layers.h"
 #include "core/state/ids.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
-#include "engine/render/sprite_view.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "kit/style.h"
@@ -19,7 +18,6 @@ struct NumberLook {
   TextStyle text;
   Vec2 offset;  // from the point that it tells of
   float scatter = 0;
-  Sprite icon;
 };
 
 constexpr TextStyle Outlined(float size, Color fill, Color outline) {
@@ -30,12 +28,8 @@ constexpr TextStyle Outlined(float size, Color fill, Color outline) {
 constexpr NumberLook kLooks[] = {
     {"Pool_NumberScore", "+", Outlined(40, Color::Rgb(0xeaffff), kit::kNavy), {0, 1}, 0.15f},
     {"Pool_NumberDamage", "", Outlined(56, kit::kGold, Color::Rgb(0x861629)), {0, 0.3f}, 0.5f},
-    {"Pool_NumberCost", "-", Outlined(42, kit::kGold, Color::Rgb(0x93400a)), {-0.2f, 0.6f}, 0,
-     "items/Coin2"_sprite},
 };
 
-constexpr Vec2 kIconOffset{0.48f, 0};
-constexpr float kIconScale = 0.5f;
 constexpr float kRise = 0.8f;
 constexpr float kSeconds = 1;
 constexpr float kPopSeconds = 0.25f;
@@ -44,14 +38,7 @@ constexpr float kFadeSeconds = 0.3f;
 
 SceneObject& BuildNumber(SceneObject& pool, const NumberLook& look) {
   SceneObject& object = pool.AddChild("Number");
-  object.SetDepth(CS::Z_ORDER_ITEM_MAX + 1);
-  object.Add<Text>("", look.text);
-  if (look.icon) {
-    SceneObject& icon = object.AddChild("Icon");
-    icon.SetLocalPosition(kIconOffset);
-    icon.SetScale(kIconScale);
-    icon.Add<SpriteView>(look.icon);
-  }
+  object.Add<Text>("", look.text).sorting = {SortingLayer::Effects, 1};
   return object;
 }
 
@@ -62,16 +49,15 @@ void ShowFloatingNumber(NumberStyle style, int number, Vec2 position) {
   ObjectPool& pool =
       TankPool(look.pool, [&look](SceneObject& parent) -> auto& { return BuildNumber(parent, look); });
   SceneObject& object = pool.Take();
-  object.Get<Text>()->SetText(look.sign + std::to_string(number));
+  Text& text = *object.Get<Text>();
+  text.SetText(look.sign + std::to_string(number));
 
   const Vec2 start = position + look.offset + DecorationRandom().InUnitCircle() * look.scatter;
   object.SetPosition(start);
   object.SetScale(0.3f);
   tween::Scale(object, 1, kPopSeconds).Curve(Ease::OutBack);
-  for (Drawable* part : object.GetAllBelow<Drawable>()) {
-    part->color = kWhite;
-    tween::Fade(*part, 0, kFadeSeconds).Delay(kFadeDelay);
-  }
+  text.color = kWhite;
+  tween::Fade(text, 0, kFadeSeconds).Delay(kFadeDelay);
   tween::MoveY(object, start.y + kRise, kSeconds).Curve(Ease::OutQuad).Then(pool, [&pool, &object] {
     pool.Return(object);
   });

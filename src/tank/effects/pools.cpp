@@ -1,14 +1,13 @@
 #include "tank/effects/pools.h"
 
+#include "core/fx/vfx.h"
 #include "engine/scene/scene.h"
 
 namespace mirt {
 
 ObjectPool& TankPool(const std::string& name, ObjectPool::Build build) {
-  static Handle<SceneObject> pools;
-  if (!pools) pools = SceneRoot().AddChild("Pools");
-  if (const SceneObject* found = pools->Find(name)) return *found->Get<ObjectPool>();
-  return pools->AddChild(name).Add<ObjectPool>(std::move(build));
+  if (const SceneObject* found = SceneRoot().Find(name)) return *found->Get<ObjectPool>();
+  return UtilsMirt::CreateObjectPool(name, std::move(build));
 }
 
 }  // namespace mirt

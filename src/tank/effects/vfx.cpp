@@ -1,40 +1,27 @@
 #include "tank/effects/vfx.h"
 
 #include "core/resources/effects.h"
-#include "core/state/cs_tank.h"
+#include "core/resources/sorting_layers.h"
 #include "engine/animation/particles.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/scene_object.h"
 #include "tank/effects/pools.h"
+#include "core/fx/vfx.h"
 #include "tank/entities/roster.h"
 
 namespace mirt {
 namespace {
 
-constexpr float kJustInFront = 0.5f;
-
 SceneObject& BuildEffect(SceneObject& parent, EffectName effect) {
   SceneObject& object = parent.AddChild("Vfx");
-  object.Add<Particles>(effect);
+  object.Add<Particles>(effect, ParticlesOptions{.sorting = {SortingLayer::Effects}});
   return object;
-}
-
-Routine ReturnWhenOver(Handle<ObjectPool> pool, Handle<Particles> particles) {
-  co_await NextFrame();
-  co_await While([particles] { return particles && particles->IsAlive(); });
-  if (particles) pool->Return(particles->Object());
 }
 
 Particles& ShowFromPool(const std::string& poolName, EffectName effect, Vec2 position, float scale) {
   ObjectPool& pool = TankPool(
       poolName, [effect](SceneObject& parent) -> auto& { return BuildEffect(parent, effect); });
-  SceneObject& object = pool.Take();
-  object.SetScale(scale);
-  object.SetPosition(position);
-  object.SetDepth(CS::Z_ORDER_VFX);
-  Particles& particles = *object.Get<Particles>();
-  pool.StartRoutine(ReturnWhenOver(pool, particles));
-  return particles;
+  return *UtilsMirt::ShowObjectFromPool(pool, position, scale, kVfxSeconds).Get<Particles>();
 }
 
 }  // namespace
@@ -43,7 +30,6 @@ SceneObject& ShowVfx(EffectName effect, Vec2 position, Vec2 scale, float seconds
   SceneObject& object = BuildEffect(TankRoot(), effect);
   object.SetScale(scale);
   object.SetPosition(position);
-  object.SetDepth(CS::Z_ORDER_VFX);
   tween::After(*object.Get<Particles>(), seconds, [&object] { object.Destroy(); });
   return object;
 }
@@ -52,7 +38,6 @@ SceneObject& AttachVfx(EffectName effect, SceneObject& parent, Vec2 offset, floa
   SceneObject& object = BuildEffect(parent, effect);
   object.SetScale(scale);
   object.SetLocalPosition(offset);
-  object.SetLocalDepth(kJustInFront);
   return object;
 }
 

@@ -1,9 +1,9 @@
 #include "core/state/cs_tank.h"
 #include "engine/scene/scene_object.h"
 #include "tank/entities/fish.h"
-#include "tank/entities/pace.h"
 #include "tank/entities/targeting.h"
 #include "tank/items/food.h"
+#include "core/state/gb.h"
 #include "tank/items/money.h"
 
 namespace mirt {
@@ -51,7 +51,7 @@ void EntityFinal::ReleaseFoodReferences() {
 }
 
 void EntityFinal::FixedUpdateChaseFood_Swim() {
-  if (!IsCallingUpdateFastest()) return;
+  if (!GB.isCallingUpdateFastest) return;
   if (IsTargetValid()) {
     ChaseTarget_Swim();
   } else if (mEntitySaved->isChasingFood) {
@@ -78,7 +78,7 @@ void EntityFinal::ChaseTarget_Swim() {
 
 void EntityFinal::FixedUpdateChaseFood_Go() {
   M_EntitySaved& saved = *mEntitySaved;
-  if (!IsCallingUpdateFastest() || saved.didAttack || saved.isResting) return;
+  if (!GB.isCallingUpdateFastest || saved.didAttack || saved.isResting) return;
   if (IsTargetValid()) return PursueOnFoot();
 
   const Fish* prey = targetTransform ? targetTransform->fishComp : nullptr;

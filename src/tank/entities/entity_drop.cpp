@@ -1,5 +1,5 @@
-#include "core/audio/manager_sound.h"
-#include "core/fx/toast.h"
+#include "core/audio/sound.h"
+#include "core/ui/toast.h"
 #include "core/localization/terms.h"
 #include "core/resources/effects.h"
 #include "tank/effects/vfx.h"
@@ -17,6 +17,7 @@ namespace {
 // For a creature that faces left, as its art does.
 constexpr Vec2 kBirthOffset{0.58482f, -0.65f};
 constexpr Vec2 kPetCoinOffset{-1.22f, 0.7378f};
+constexpr Vec2 kPointingLeft{-1, 1};
 constexpr Vec2 kPelletOffset{0, -1.02f};
 
 constexpr int kCoinHintsMax = 4;
@@ -50,7 +51,7 @@ Vec2 EntityFinal::Mirror() const { return {SkeletonScaleX() > 0 ? 1 : -1, 1}; }
 
 void EntityFinal::DropBaby() {
   const Vec2 point = Position() + kBirthOffset * Mirror();
-  ManagerSound::PlaySound(ManagerSound::acSound_BubblePop2);
+  PlaySound(acSound_BubblePop2);
   ShowVfx(ManagerResource::vfxWaterSplashHorizontalBear, point, Mirror());
   UtilsMirt::AddNewFish(E_FishId::Goldie,
                         {.position = point, .isFoodForVTTank = UtilsMirt::isVirtualTank()});
@@ -60,8 +61,8 @@ void EntityFinal::DropCoin() {
   Vec2 point = DropPoint();
   if (petId == E_PetId::DropMoney) {
     point += kPetCoinOffset * Mirror();
-    ManagerSound::PlaySound(ManagerSound::acSound_BubblePop);
-    ShowVfx(ManagerResource::vfxConfettiHorizontalRainbow, point, Mirror());
+    PlaySound(acSound_BubblePop);
+    ShowVfx(ManagerResource::vfxConfettiHorizontalRainbow, point, Mirror() * kPointingLeft);
   }
   HintAtCoin();
   const bool isLeft = mRigidbody2D->Velocity().x < 0;
@@ -71,7 +72,7 @@ void EntityFinal::DropCoin() {
 
 void EntityFinal::DropPellet() {
   const Vec2 point = DropPoint() + kPelletOffset;
-  ManagerSound::PlaySound(ManagerSound::acSound_BubblePop2);
+  PlaySound(acSound_BubblePop2);
   ShowVfx(ManagerResource::vfxWaterSplashDown, point);
   UtilsMirt::AddNewFood(dropFoodType, point);
 }

@@ -2,11 +2,11 @@
 #include "core/state/cs_effects.h"
 #include "core/state/cs_tank.h"
 #include "core/state/gb.h"
-#include "engine/base/random.h"
+#include "core/utils/random.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
+#include "core/utils/bodies.h"
 #include "tank/entities/entity_final.h"
-#include "tank/entities/pace.h"
 
 namespace mirt {
 namespace {
@@ -19,8 +19,7 @@ constexpr float kFeederLowestY = -1;
 constexpr float kSplashDownY = 2.5f;  // below it, the water brakes a newcomer
 constexpr float kLandingShakeDelay = 0.2f;
 
-float Between(float min, float max) { return RulesRandom().Float(min, max); }
-float Around(float centre, float spread) { return Between(centre - spread, centre + spread); }
+float Around(float centre, float spread) { return RandomFloat(centre - spread, centre + spread); }
 bool FlipCoin() { return RulesRandom().Chance(0.5f); }
 float Signed(float value, bool isNegative) { return isNegative ? -value : value; }
 
@@ -65,23 +64,23 @@ void EntityFinal::CalculateProperty_Speed__MoveSwim(bool isMax, bool isOriginal)
     saved.speedMax = Around(speedMaxOriginal, 0.15f);
   } else if (isMax) {
     saved.speedForceX = mass * (finalSpeed + kChaseExtraForce);
-    saved.speedMax = finalVelocityMax + (isWalker ? 0.2f : Between(0.1f, 0.5f));
+    saved.speedMax = finalVelocityMax + (isWalker ? 0.2f : RandomFloat(0.1f, 0.5f));
   } else {
-    saved.speedForceX = mass * Between(finalSpeed / (isWalker ? 3 : 5), finalSpeed / 2);
-    saved.speedMax = Between(finalVelocityMax / 2, finalVelocityMax / 1.2f);
+    saved.speedForceX = mass * RandomFloat(finalSpeed / (isWalker ? 3 : 5), finalSpeed / 2);
+    saved.speedMax = RandomFloat(finalVelocityMax / 2, finalVelocityMax / 1.2f);
   }
 }
 
 void EntityFinal::InitMove_Swim(bool isInit) {
   M_EntitySaved& saved = *mEntitySaved;
   const bool isFeeder = petId == E_PetId::Feeder;
-  saved.timerMove = IsBoss(E_BossId::Seven) ? Between(5, 8) : Between(2.5f, 4.5f);
+  saved.timerMove = IsBoss(E_BossId::Seven) ? RandomFloat(5, 8) : RandomFloat(2.5f, 4.5f);
   if (stateAnimationNext == E_AnimationState::Idle) {
     saved.speedForceX = saved.speedForceY = 0;
     SetAnimationTimeScale(1);
   } else {
-    saved.speedForceY = Between(0.1f, 20);
-    saved.speedMin = Between(0.2f, 0.6f);
+    saved.speedForceY = RandomFloat(0.1f, 20);
+    saved.speedMin = RandomFloat(0.2f, 0.6f);
     CalculateProperty_Speed__MoveSwim(false, isFeeder);
   }
 
@@ -106,9 +105,9 @@ void EntityFinal::InitMove_Swim(bool isInit) {
 void EntityFinal::InitMove_Go(bool isInit) {
   M_EntitySaved& saved = *mEntitySaved;
   if (saved.isChasingFood) return;
-  saved.timerMove = Between(3.5f, 7.5f);
+  saved.timerMove = RandomFloat(3.5f, 7.5f);
   CalculateProperty_Speed__MoveSwim(false, WalksAtOwnPace(petId));
-  saved.speedMin = Between(0.2f, 0.6f);
+  saved.speedMin = RandomFloat(0.2f, 0.6f);
   const bool wasGoingLeft = std::exchange(saved.isGoingLeft, FlipCoin());
   if (!isInit && SpeedAcross() < kStandingSpeed) saved.isGoingLeft = !wasGoingLeft;
   // Before the clip is chosen, which for one kind depends on the direction.
@@ -173,7 +172,7 @@ void EntityFinal::FinishLeg() {
   } else if (moveId == E_MoveId::Go && saved.isTooSlow) {
     saved.isPreferAnimIdle = FlipCoin();
     if (saved.isPreferAnimIdle) {
-      saved.timerIdle = Between(2, 3);
+      saved.timerIdle = RandomFloat(2, 3);
       SetAnimation(E_AnimationState::Idle, {.isLoop = true, .isWaitForLastAnimation = true});
     } else {
       StartNextLeg();
@@ -188,7 +187,7 @@ void EntityFinal::StartNextLeg() {
 }
 
 void EntityFinal::FixedUpdateMove_Swim() {
-  if (!IsCallingUpdateFastest()) return;
+  if (!GB.isCallingUpdateFastest) return;
   M_EntitySaved& saved = *mEntitySaved;
   const float forwards = Signed(saved.speedForceX, saved.isGoingLeft);
   if (saved.timerMove > 0) {
@@ -201,7 +200,7 @@ void EntityFinal::FixedUpdateMove_Swim() {
 }
 
 void EntityFinal::FixedUpdateMove_Go() {
-  if (!IsCallingUpdateFastest()) return;
+  if (!GB.isCallingUpdateFastest) return;
   M_EntitySaved& saved = *mEntitySaved;
   if (saved.timerMove > 0) {
     Push({Signed(saved.speedForceX, saved.isGoingLeft), 0});
@@ -251,10 +250,7 @@ void EntityFinal::MeasureRig() {
 }
 
 bool EntityFinal::KeepBelowTop() {
-  const float top = CS::Y_END_GAME - yPlusRig;
-  if (Position().y <= top) return false;
-  mRigidbody2D->SetPosition({Position().x, top});
-  return true;
+  return UtilsMirt::LimitPositionY(*mRigidbody2D, CS::Y_END_GAME, yPlusRig);
 }
 
 }  // namespace mirt

@@ -1,6 +1,6 @@
 #include "tank/entities/fish.h"
 
-#include "core/audio/manager_sound.h"
+#include "core/audio/sound.h"
 #include "core/state/cs_fish.h"
 #include "core/state/cs_screen.h"
 #include "core/state/cs_tank.h"
@@ -72,7 +72,7 @@ void Fish::SetFirstAnimation(E_AnimationState state) {
 void Fish::Arrive(bool isJumpIn, Vec2 position) {
   M_EntitySaved& saved = *mEntitySaved;
   Random& random = RulesRandom();
-  if (isJumpIn) ManagerSound::PlaySound(TraitsOf(fishType).splash);
+  if (isJumpIn) PlaySound(TraitsOf(fishType).splash);
   if (IsRestored()) {
     positionStart = {saved.x, saved.y};
   } else {
@@ -194,7 +194,7 @@ void Fish::DestroyManually() {
 
   const bool hasFloatedAway = Position().y > CS::Y_END_GAME;
   if (!hasFloatedAway) {
-    ManagerSound::PlaySound(ManagerSound::acSound_DieLostBody);
+    PlaySound(acSound_DieLostBody);
     UtilsMirt::ShowVfxExplosionBlood(Centre(), BloodScale(fishType, fishChildId));
   }
   if (mFishSaved->isFoodForVTTank) --CurrentRun().quantityFoodFishByUserVTTank;

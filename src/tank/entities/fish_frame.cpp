@@ -6,8 +6,7 @@
 #include "tank/entities/fish.h"
 #include "tank/entities/fish_traits.h"
 #include "tank/entities/layers.h"
-#include "tank/entities/pace.h"
-#include "tank/level/teleport.h"
+#include "core/fx/teleport.h"
 #include "tank/rules/run.h"
 
 namespace mirt {
@@ -57,7 +56,7 @@ void Fish::OnPhysicsStep() {
     FixedUpdateMove();
   }
   if (fishType != E_FishId::Jelly) KeepBelowTop();
-  if (IsCallingUpdateFastest()) isTurnNoAnim ? FixedUpdateTurn_NonAnim() : FixedUpdateTurn_Anim();
+  if (GB.isCallingUpdateFastest) isTurnNoAnim ? FixedUpdateTurn_NonAnim() : FixedUpdateTurn_Anim();
 }
 
 void Fish::HandleAnimationState_Event(std::string_view event) {
@@ -108,13 +107,13 @@ void Fish::OnChildContactExit(Collider& other) {
 void Fish::PassThrough(SceneObject& teleport) {
   Teleport* entrance = teleport.GetAbove<Teleport>();
   if (!entrance || !entrance->transformDestination) return;
-  Teleport& exit = *entrance->transformDestination;
+  SceneObject& exit = *entrance->transformDestination;
   teleportCurrent_ = teleport;
   UtilsMirt::ShowVfxBubbleBlastTouch(Position(), kTeleportBurstScale);
   entrance->Animate();
-  mRigidbody2D->SetPosition(exit.Object().Position());
+  mRigidbody2D->SetPosition(exit.Position());
   UtilsMirt::ShowVfxBubbleBlastTouch(Position(), kTeleportBurstScale);
-  exit.Animate();
+  exit.Get<Teleport>()->Animate();
 }
 
 }  // namespace mirt

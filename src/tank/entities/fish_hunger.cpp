@@ -1,10 +1,9 @@
-#include "core/audio/manager_sound.h"
+#include "core/audio/sound.h"
 #include "core/state/cs_tank.h"
 #include "core/state/table_records.h"
 #include "engine/base/random.h"
 #include "tank/entities/fish.h"
 #include "tank/entities/fish_traits.h"
-#include "tank/entities/pace.h"
 #include "tank/entities/roster.h"
 #include "tank/level/manager_game.h"
 #include "tank/rules/mode.h"
@@ -116,7 +115,7 @@ void Fish::UpdateCheckHungryToDead() {
   saved.isDead = true;
   mFishSaved->isMarkedToDie = moveId != E_MoveId::Swim;
   Arrange(GB.fishCurrent_AllDead, *this, false);
-  ManagerSound::PlaySound(ManagerSound::acSound_DieWithBody);
+  PlaySound(acSound_DieWithBody);
   Die();
   ShowDead();
 }
@@ -134,7 +133,7 @@ void Fish::Die() {
 }
 
 void Fish::FixedUpdateDead() {
-  if (!IsCallingUpdateFastest()) return;
+  if (!GB.isCallingUpdateFastest) return;
   if (moveId != E_MoveId::Swim) {
     if (std::exchange(mFishSaved->isMarkedToDie, false)) StartRoutine(FadeFromFloor());
     return;

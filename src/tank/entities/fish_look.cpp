@@ -1,6 +1,6 @@
 // A fish tells how it is by its colours: pale when hungry, bright before a drop.
 
-#include "core/audio/manager_sound.h"
+#include "core/audio/sound.h"
 #include "core/state/cs_tank.h"
 #include "tank/effects/vfx.h"
 #include "tank/entities/fish.h"
@@ -20,12 +20,12 @@ void Fish::ShowBubbleBurst() const {
 }
 
 void Fish::PlaySoundEat() const {
-  ManagerSound::PlaySound(BySize(fishChildId, ManagerSound::acSound_EatHigh,
-                                 ManagerSound::acSound_EatMedium, ManagerSound::acSound_EatLow));
+  PlaySound(BySize(fishChildId, acSound_EatHigh,
+                                 acSound_EatMedium, acSound_EatLow));
 }
 
 void Fish::ShowGrowth() const {
-  ManagerSound::PlaySound(ManagerSound::acSound_GrowUp);
+  PlaySound(acSound_GrowUp);
   UtilsMirt::ShowVfxGrowUpOnObject(Object(), BySize(fishChildId, 0.35f, 0.5f, 0.7f));
 }
 

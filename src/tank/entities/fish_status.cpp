@@ -1,11 +1,10 @@
 // What pets and bosses impose on a fish.
 
 #include "core/state/cs_tank.h"
-#include "engine/animation/particles.h"
+#include "core/fx/vfx.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene_object.h"
 #include "tank/entities/fish.h"
-#include "tank/entities/pace.h"
 #include "tank/entities/roster.h"
 #include "tank/entities/targeting.h"
 #include "tank/rules/run.h"
@@ -28,10 +27,6 @@ bool RunOut(float& timer) {
 
 bool IsOver(float& timer) { return timer <= 0 || RunOut(timer); }
 
-void StopAura(SceneObject* aura) {
-  if (aura) aura->Get<Particles>()->Stop();
-}
-
 }  // namespace
 
 void Fish::UpdateHeldTimers() {
@@ -43,11 +38,11 @@ void Fish::UpdateAuras() {
   M_EntitySaved& saved = *mEntitySaved;
   if (saved.isShielding && IsOver(saved.timerShielding)) {
     saved.isShielding = false;
-    StopAura(goVfxShield);
+    UtilsMirt::StopVfx(goVfxShield);
   }
   if (saved.isEvil && IsOver(saved.timerEvil)) {
     saved.isEvil = false;
-    StopAura(goVfxEvil);
+    UtilsMirt::StopVfx(goVfxEvil);
   }
 }
 
@@ -84,7 +79,7 @@ void Fish::CalculatePositionDestinationPetDirector() {
 }
 
 void Fish::FixedUpdateMove_SwimFollowPetDirector() {
-  if (!IsCallingUpdateFastest()) return;
+  if (!GB.isCallingUpdateFastest) return;
   const EntityFinal* director = FindPet(E_PetId::Director);
   if (!director || Distance(director->Position(), Position()) <= kShoalRadius) return;
   const Vec2 place = director->Position() + Vec2{mFishSaved->xAmountToDestinationPetDirector,

@@ -1,14 +1,14 @@
 #include "tank/entities/fish_traits.h"
 
-#include "core/audio/manager_sound.h"
+#include "core/audio/sound.h"
 #include "core/state/ids.h"
 
 namespace mirt {
 namespace {
 
-constexpr Sound kSmallSplash = ManagerSound::acSound_JumpWater;
-constexpr Sound kMediumSplash = ManagerSound::acSound_JumpWaterMedium;
-constexpr Sound kBigSplash = ManagerSound::acSound_JumpWaterBig;
+constexpr Sound kSmallSplash = acSound_JumpWater;
+constexpr Sound kMediumSplash = acSound_JumpWaterMedium;
+constexpr Sound kBigSplash = acSound_JumpWaterBig;
 
 constexpr FishTraits kTraits[kBaseFish.size()] = {
     {.splash = kSmallSplash, .grows = true},                       // Goldie

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/scene/component.h"
+
 
 namespace mirt {
 
 class Camera;
+class SceneObject;
 
 // Sets `CS::X_GAME` and the other bounds of the play field from what the camera sees.
 void MeasurePlayField(const Camera& camera);

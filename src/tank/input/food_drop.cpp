@@ -2,20 +2,24 @@
 
 #include "core/state/cs_tank.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scene_object.h"
-#include "tank/effects/floating_number.h"
+#include "engine/scene/scene.h"
+#include "core/ui/tip_minus_coin.h"
 #include "tank/effects/vfx.h"
 #include "tank/items/food.h"
 #include "tank/items/money.h"
 #include "tank/level/manager_game.h"
 #include "tank/rules/mode.h"
 #include "tank/rules/purse.h"
+#include "core/resources/sorting_layers.h"
+#include "engine/render/sprite_view.h"
+#include "engine/ui/canvas.h"
 #include "tank/rules/run.h"
 
 namespace mirt {
 namespace {
 
 constexpr int kPelletPrice = 5;
+constexpr Vec2 kPriceOffset{0, 10};
 constexpr Vec2 kGlassSize{60, 30};  // more than any screen shows
 
 Vec2 ToWorld(Vec2 pixel) { return Camera::Main()->ScreenToWorld(pixel); }
@@ -28,10 +32,15 @@ bool PayForPellet() {
   return run.quantityFoodByUser < run.foodQuantity && UtilsMirt::Buy(kPelletPrice, false);
 }
 
+void ShowPrice() {
+  TipMinusCoin& tip = Instantiate(BuildTipMinusCoin, GB.canvasCurrentParent->Object());
+  tip.Object().SetPosition(GB.pointerDownEventData + kPriceOffset);
+}
+
 void DropFood(Vec2 position) {
   if (!PayForPellet()) return;
   if (UtilsMirt::IsAdventure() && GB.levelId == E_LevelId::_1_1) {
-    ShowFloatingNumber(NumberStyle::Cost, kPelletPrice, position);
+    ShowPrice();
   }
   UtilsMirt::AddNewFood(CurrentRun().foodQuality, position, {.isUserFood = true});
 }
@@ -55,7 +64,8 @@ void FoodDrop::OnDrag(const PointerEvent& event) {
 
 FoodDrop& BuildFoodDrop(SceneObject& parent) {
   SceneObject& glass = parent.AddChild("FoodDrop");
-  glass.SetDepth(CS::Z_ORDER_ITEM_MAX + 1);
+  // Presses go by the order of drawing, so it needs a picture, an empty one, in front of all.
+  glass.Add<SpriteView>(Sprite{}, Sorting{SortingLayer::Effects});
   glass.Add<Collider>(ColliderOptions{.size = kGlassSize, .isTrigger = true});
   return glass.Add<FoodDrop>();
 }

@@ -4,10 +4,11 @@
 #include "core/state/cs_tank.h"
 #include "engine/animation/tween.h"
 #include "tank/entities/layers.h"
-#include "tank/entities/pace.h"
 #include "tank/entities/roster.h"
 #include "tank/items/item.h"
 #include "tank/rules/mode.h"
+#include "core/fx/attention.h"
+#include "core/resources/sprites.h"
 #include "tank/rules/run.h"
 
 namespace mirt {
@@ -21,19 +22,12 @@ constexpr float kRadius = 0.24f;
 constexpr float kRockDegrees = 12;
 constexpr float kRockSeconds = 0.6f;
 
-// In the order of `kAllFood`.
-constexpr Sprite kPictures[] = {
-    "items/Food1"_sprite, "items/Food2"_sprite, "items/Food3"_sprite, "items/Food4"_sprite,
-    "items/Food5"_sprite, "items/Food6"_sprite, "items/Food7"_sprite,
-};
-
 ObjectPool& PoolOf(E_FoodQuality quality) {
   const int index = kAllFood.IndexOf(quality);
   return TankPool("Pool_Food" + std::to_string(index + 1), [index](SceneObject& pool) -> auto& {
     auto& food = pool.AddChild("Food").Add<Food>();
-    SceneObject& picture = BuildItemBody(food, kPictures[index], kRadius, tag::kFood);
-    picture.SetRotation(-kRockDegrees / 2);
-    tween::Rotate(picture, kRockDegrees, kRockSeconds).Curve(Ease::InOutSine).PingPong();
+    SceneObject& picture = BuildItemBody(food, ManagerResource::spritesFood[index], kRadius, tag::kFood);
+    UtilsMirt::AnimateUI_NotifyRotateZ(picture, kRockDegrees, kRockSeconds);
     return food.Object();
   });
 }
@@ -72,7 +66,7 @@ void Food::Init(std::shared_ptr<M_FoodSaved> record) {
 void Food::ChooseDrag() { mRigidbody2D->SetDrag(IsPetAtWork(E_PetId::KeepFood) ? kKeptDrag : kDrag); }
 
 void Food::OnPhysicsStep() {
-  if (!IsCallingUpdateFaster()) return;
+  if (!GB.isCallingUpdateFaster) return;
   mRigidbody2D->SetVelocity(ClampLength(mRigidbody2D->Velocity(), kSinkingSpeed));
 }
 

@@ -4,6 +4,7 @@
 #include "core/state/cs_tank.h"
 #include "engine/render/sprite_view.h"
 #include "tank/entities/layers.h"
+#include "core/resources/sorting_layers.h"
 #include "tank/entities/roster.h"
 
 namespace mirt {
@@ -14,7 +15,7 @@ SceneObject& BuildItemBody(Entity& item, Sprite sprite, float radius, std::strin
   item.mCollider2D =
       object.Add<Collider>(ColliderOptions{.radius = radius, .layer = layer::kItem, .tag = tag});
   SceneObject& picture = object.AddChild("Picture");
-  item.mRenderer = picture.Add<SpriteView>(sprite);
+  item.mRenderer = picture.Add<SpriteView>(sprite, Sorting{SortingLayer::Items});
   return picture;
 }
 

@@ -1,6 +1,6 @@
 #include "tank/items/money.h"
 
-#include "core/audio/manager_sound.h"
+#include "core/audio/sound.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "tank/entities/layers.h"
@@ -104,8 +104,8 @@ Routine Money::ExpireOnGround() {
 
 void Money::Collect() {
   if (std::exchange(mMoneySaved->isCollected, true)) return;
-  ManagerSound::PlaySound(ManagerSound::acSound_CoinCollect);
-  ManagerSound::PlaySound(ManagerSound::acSound_WhooshWhistle);
+  PlaySound(acSound_CoinCollect);
+  PlaySound(acSound_WhooshWhistle);
   mCollider2D->SetTrigger(true);
   mRigidbody2D->SetVelocity({});
   mRigidbody2D->SetGravityScale(0);

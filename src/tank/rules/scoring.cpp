@@ -1,6 +1,6 @@
 #include "tank/rules/scoring.h"
 
-#include "core/audio/manager_sound.h"
+#include "core/audio/sound.h"
 #include "core/state/cs_progress.h"
 #include "core/state/run_records.h"
 #include "tank/effects/floating_number.h"
@@ -23,7 +23,7 @@ void IncreaseLevel() {
   if (GB.level >= CS::LEVEL_MAX) return;
   SetLevel(GB.level + 1);
   ShowVfxLevelUp();
-  ManagerSound::PlaySound(ManagerSound::acSound_Reward);
+  PlaySound(acSound_Reward);
 }
 
 // An adventure level's score is counted into the player's level by the screen that follows a win.
