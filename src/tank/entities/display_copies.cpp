@@ -3,7 +3,7 @@
 #include "core/state/cs_fish.h"
 #include "core/state/ids.h"
 #include "engine/animation/rig.h"
-#include "kit/basics.h"
+#include "kit/kit.h"
 #include "tank/entities/fish_template.h"
 
 namespace mirt::UtilsMirt {

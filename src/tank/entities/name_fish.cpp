@@ -1,6 +1,6 @@
 #include "tank/entities/name_fish.h"
 
-#include "kit/basics.h"
+#include "kit/kit.h"
 #include "tank/entities/entity.h"
 
 namespace mirt {

@@ -3,6 +3,7 @@
 #include "core/state/cs_tank.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "core/ui/placing.h"
 #include "core/ui/tip_minus_coin.h"
 #include "tank/effects/vfx.h"
 #include "tank/items/food.h"
@@ -33,7 +34,7 @@ bool PayForPellet() {
 }
 
 void ShowPrice() {
-  TipMinusCoin& tip = Instantiate(BuildTipMinusCoin, GB.canvasCurrentParent->Object());
+  TipMinusCoin& tip = UtilsMirt::CreateTip(BuildTipMinusCoin, GB.canvasCurrentParent->Object());
   tip.Object().SetPosition(GB.pointerDownEventData + kPriceOffset);
 }
 

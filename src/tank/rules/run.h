@@ -1,9 +1,9 @@
 #pragma once
 
-namespace mirt {
+#include "core/state/progress_records.h"
+#include "core/state/run_records.h"
 
-struct M_GameSaved;
-struct M_VTTank;
+namespace mirt {
 
 // The record of the run that is being played. Only in a tank.
 M_GameSaved& CurrentRun();
