@@ -1,7 +1,7 @@
 #include "creatures/fish/guppy.h"
 
-#include "core/resources/effects.h"
 #include "core/fx/vfx.h"
+#include "core/resources/effects.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene_object.h"
 #include "tank/effects/vfx.h"
@@ -84,7 +84,8 @@ void Guppy::ShowAura(Handle<SceneObject>& aura, EffectName effect, float scale) 
 void Guppy::DieWithReward() {
   UtilsMirt::AddPlayerScore_FishGuppyLifeExchange(Position());
   DieForced();
-  UtilsMirt::AddNewMoney(dropMoneyTypeMax, DropPoint(), RulesRandom().Chance(0.5f), yForceMoneyDrop);
+  UtilsMirt::AddNewMoney(dropMoneyTypeMax, DropPoint(), RulesRandom().Chance(0.5f),
+                         yForceMoneyDrop);
 }
 
 Fish& BuildGuppy(SceneObject& object, RigName rig) {

@@ -21,7 +21,8 @@ struct NumberLook {
 };
 
 constexpr TextStyle Outlined(float size, Color fill, Color outline) {
-  return {.size = size, .color = fill, .outline = size / 9, .outlineColor = outline, .wraps = false};
+  return {
+      .size = size, .color = fill, .outline = size / 9, .outlineColor = outline, .wraps = false};
 }
 
 // In the order of `NumberStyle`.
@@ -46,8 +47,8 @@ SceneObject& BuildNumber(SceneObject& pool, const NumberLook& look) {
 
 void ShowFloatingNumber(NumberStyle style, int number, Vec2 position) {
   const NumberLook& look = kLooks[ToInt(style)];
-  ObjectPool& pool =
-      TankPool(look.pool, [&look](SceneObject& parent) -> auto& { return BuildNumber(parent, look); });
+  ObjectPool& pool = TankPool(
+      look.pool, [&look](SceneObject& parent) -> auto& { return BuildNumber(parent, look); });
   SceneObject& object = pool.Take();
   Text& text = *object.Get<Text>();
   text.SetText(look.sign + std::to_string(number));

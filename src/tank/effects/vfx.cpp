@@ -1,12 +1,12 @@
 #include "tank/effects/vfx.h"
 
+#include "core/fx/vfx.h"
 #include "core/resources/effects.h"
 #include "core/resources/sorting_layers.h"
 #include "engine/animation/particles.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/scene_object.h"
 #include "tank/effects/pools.h"
-#include "core/fx/vfx.h"
 #include "tank/entities/roster.h"
 
 namespace mirt {
@@ -18,7 +18,8 @@ SceneObject& BuildEffect(SceneObject& parent, EffectName effect) {
   return object;
 }
 
-Particles& ShowFromPool(const std::string& poolName, EffectName effect, Vec2 position, float scale) {
+Particles& ShowFromPool(const std::string& poolName, EffectName effect, Vec2 position,
+                        float scale) {
   ObjectPool& pool = TankPool(
       poolName, [effect](SceneObject& parent) -> auto& { return BuildEffect(parent, effect); });
   return *UtilsMirt::ShowObjectFromPool(pool, position, scale, kVfxSeconds).Get<Particles>();

@@ -19,12 +19,18 @@ struct Framing {
 
 Framing FramingOf(E_FishId type) {
   switch (type) {
-    case Goldie: return {.inInventory = {0, -13}};
-    case Starfish: return {.elsewhere = {0, 25}};
-    case Booling: return {.inInventory = {0, -10}};
-    case Jelly: return {.elsewhere = {0, 25}, .scale = 0.9f};
-    case Terrijaw: return {.inInventory = {40, -10}};
-    default: return {};
+    case Goldie:
+      return {.inInventory = {0, -13}};
+    case Starfish:
+      return {.elsewhere = {0, 25}};
+    case Booling:
+      return {.inInventory = {0, -10}};
+    case Jelly:
+      return {.elsewhere = {0, 25}, .scale = 0.9f};
+    case Terrijaw:
+      return {.inInventory = {40, -10}};
+    default:
+      return {};
   }
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "core/state/cs_animation.h"
 #include "core/state/cs_tank.h"
 #include "engine/scene/scene_object.h"

@@ -1,9 +1,9 @@
 #include "core/state/cs_tank.h"
+#include "core/state/gb.h"
 #include "engine/scene/scene_object.h"
 #include "tank/entities/fish.h"
 #include "tank/entities/targeting.h"
 #include "tank/items/food.h"
-#include "core/state/gb.h"
 #include "tank/items/money.h"
 
 namespace mirt {
@@ -103,14 +103,18 @@ void EntityFinal::PursueOnFoot() {
         break;
       }
       [[fallthrough]];
-    case CollectMoney: ReconsiderTarget(gap); [[fallthrough]];
+    case CollectMoney:
+      ReconsiderTarget(gap);
+      [[fallthrough]];
     case SaveLife:
     case KeepFishUp:
     case Shield:
     case AttackThunder:
     case AttackBiteBottom:
-    case AttackBiteBottomHigh: return WalkToTarget();
-    default: break;
+    case AttackBiteBottomHigh:
+      return WalkToTarget();
+    default:
+      break;
   }
   if (IsBoss()) WalkToTarget();
 }

@@ -1,7 +1,7 @@
 #include "core/audio/sound.h"
-#include "core/ui/toast.h"
 #include "core/localization/terms.h"
 #include "core/resources/effects.h"
+#include "core/ui/toast.h"
 #include "tank/effects/vfx.h"
 #include "tank/entities/fish.h"
 #include "tank/entities/spawning.h"

@@ -121,7 +121,7 @@ class EntityFinal : public Entity {
   bool isTurnNoAnim = false;
   bool isGxfLookingRight = false;
   float heightEntity = 0;  // in the world, at its present size
-  float yPlusRig = 0;  // how far below the top of the tank it stays
+  float yPlusRig = 0;      // how far below the top of the tank it stays
 
   E_MoveId moveId = E_MoveId::Swim;
   E_AttackId attackId = E_AttackId::None;

@@ -2,10 +2,10 @@
 #include "core/state/cs_effects.h"
 #include "core/state/cs_tank.h"
 #include "core/state/gb.h"
+#include "core/utils/bodies.h"
 #include "core/utils/random.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
-#include "core/utils/bodies.h"
 #include "tank/entities/entity_final.h"
 
 namespace mirt {
@@ -38,20 +38,29 @@ Routine ShakeOnLanding() {
 void EntityFinal::FixedUpdateMove() {
   const bool isChasing = mEntitySaved->isChasingFood;
   switch (moveId) {
-    case E_MoveId::Swim: return isChasing ? FixedUpdateChaseFood_Swim() : FixedUpdateMove_Swim();
-    case E_MoveId::Go: return isChasing ? FixedUpdateChaseFood_Go() : FixedUpdateMove_Go();
-    case E_MoveId::Jumpy: return isChasing ? FixedUpdateChaseFood_Jumpy() : FixedUpdateMove_Jumpy();
-    case E_MoveId::Jelly: return isChasing ? FixedUpdateChaseFood_Jelly() : FixedUpdateMove_Jelly();
-    default: return;
+    case E_MoveId::Swim:
+      return isChasing ? FixedUpdateChaseFood_Swim() : FixedUpdateMove_Swim();
+    case E_MoveId::Go:
+      return isChasing ? FixedUpdateChaseFood_Go() : FixedUpdateMove_Go();
+    case E_MoveId::Jumpy:
+      return isChasing ? FixedUpdateChaseFood_Jumpy() : FixedUpdateMove_Jumpy();
+    case E_MoveId::Jelly:
+      return isChasing ? FixedUpdateChaseFood_Jelly() : FixedUpdateMove_Jelly();
+    default:
+      return;
   }
 }
 
 void EntityFinal::InitMove(bool isInit) {
   switch (moveId) {
-    case E_MoveId::Swim: return InitMove_Swim(isInit);
-    case E_MoveId::Go: return InitMove_Go(isInit);
-    case E_MoveId::Jumpy: return InitMove_Jumpy(isInit);
-    default: return;
+    case E_MoveId::Swim:
+      return InitMove_Swim(isInit);
+    case E_MoveId::Go:
+      return InitMove_Go(isInit);
+    case E_MoveId::Jumpy:
+      return InitMove_Jumpy(isInit);
+    default:
+      return;
   }
 }
 
@@ -92,7 +101,8 @@ void EntityFinal::InitMove_Swim(bool isInit) {
   } else {
     // One that stands still is probably pressing against a wall.
     if (SpeedAcross() < kStandingSpeed) saved.isGoingLeft = !wasGoingLeft;
-    const bool isStuck = std::abs(mRigidbody2D->Velocity().y) < kStandingSpeed && saved.isGoingTop == wasGoingTop;
+    const bool isStuck =
+        std::abs(mRigidbody2D->Velocity().y) < kStandingSpeed && saved.isGoingTop == wasGoingTop;
     if (isStuck && ++saved.countGoingVertically >= 2) {
       saved.countGoingVertically = 0;
       saved.isGoingTop = !wasGoingTop;

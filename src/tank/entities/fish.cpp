@@ -78,7 +78,8 @@ void Fish::Arrive(bool isJumpIn, Vec2 position) {
   } else {
     saved.isSpawning = isJumpIn || moveId == E_MoveId::Go;
     if (saved.isSpawning) {
-      saved.timerSpawning = moveId == E_MoveId::Swim ? random.Float(2, 3) : random.Float(3.5f, 4.5f);
+      saved.timerSpawning =
+          moveId == E_MoveId::Swim ? random.Float(2, 3) : random.Float(3.5f, 4.5f);
     }
     if (isJumpIn) JumpIn();
     positionStart =
@@ -142,7 +143,8 @@ void Fish::Resume() {
   const M_EntitySaved& saved = *mEntitySaved;
   ResumeAnimation();
   // Nothing else would end a wait for a looped clip that was saved before its first round.
-  if (!saved.isDead && stateAnimation == stateAnimationNext) mEntitySaved->isCompleteAnimation = true;
+  if (!saved.isDead && stateAnimation == stateAnimationNext)
+    mEntitySaved->isCompleteAnimation = true;
   if (mFishSaved->isTweening_Glow_StarAffected) ShowStarGlow();
   if (mFishSaved->isTweening_HungryMuch) ShowHungryMuch();
   if (mFishSaved->isTweening_Dead) mRenderer->look.saturation = 0;
@@ -200,8 +202,6 @@ void Fish::DestroyManually() {
   if (mFishSaved->isFoodForVTTank) --CurrentRun().quantityFoodFishByUserVTTank;
 }
 
-Vec2 Fish::Centre() const {
-  return mCollider2D ? mCollider2D->Bounds().Centre() : Position();
-}
+Vec2 Fish::Centre() const { return mCollider2D ? mCollider2D->Bounds().Centre() : Position(); }
 
 }  // namespace mirt

@@ -1,12 +1,12 @@
 // What a fish does in a frame, in a physics step, on a clip's event and on a contact.
 
+#include "core/fx/teleport.h"
 #include "core/state/gb.h"
 #include "engine/scene/scene_object.h"
 #include "tank/effects/vfx.h"
 #include "tank/entities/fish.h"
 #include "tank/entities/fish_traits.h"
 #include "tank/entities/layers.h"
-#include "core/fx/teleport.h"
 #include "tank/rules/run.h"
 
 namespace mirt {

@@ -76,11 +76,16 @@ bool Fish::NowEat() {
 
 void Fish::StopChasingFoodCommon() {
   switch (moveId) {
-    case E_MoveId::Swim: return stopChasingFood_Swim();
-    case E_MoveId::Go: return stopChasingFood_Go();
-    case E_MoveId::Jumpy: return stopChasingFood_Jumpy();
-    case E_MoveId::Jelly: return stopChasingFood_Jelly();
-    default: return;
+    case E_MoveId::Swim:
+      return stopChasingFood_Swim();
+    case E_MoveId::Go:
+      return stopChasingFood_Go();
+    case E_MoveId::Jumpy:
+      return stopChasingFood_Jumpy();
+    case E_MoveId::Jelly:
+      return stopChasingFood_Jelly();
+    default:
+      return;
   }
 }
 

@@ -20,8 +20,7 @@ void Fish::ShowBubbleBurst() const {
 }
 
 void Fish::PlaySoundEat() const {
-  PlaySound(BySize(fishChildId, acSound_EatHigh,
-                                 acSound_EatMedium, acSound_EatLow));
+  PlaySound(BySize(fishChildId, acSound_EatHigh, acSound_EatMedium, acSound_EatLow));
 }
 
 void Fish::ShowGrowth() const {

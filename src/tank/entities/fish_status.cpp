@@ -1,7 +1,7 @@
 // What pets and bosses impose on a fish.
 
-#include "core/state/cs_tank.h"
 #include "core/fx/vfx.h"
+#include "core/state/cs_tank.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene_object.h"
 #include "tank/entities/fish.h"

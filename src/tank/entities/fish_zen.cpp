@@ -1,6 +1,7 @@
 // A fish that was bought for a Zen tank has a name, and grows by being fed day after day.
 
 #include <algorithm>
+
 #include "core/daily/dates.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
@@ -24,7 +25,8 @@ void Fish::InitVTTank() {
   meals.resize(kDaysPerCycle);
   const auto isUnfinished = [](int count) { return count < kMealsPerDay; };
   if (std::ranges::none_of(meals, isUnfinished)) std::ranges::fill(meals, 0);
-  indexTimesFedPerDay_ = static_cast<int>(std::ranges::find_if(meals, isUnfinished) - meals.begin());
+  indexTimesFedPerDay_ =
+      static_cast<int>(std::ranges::find_if(meals, isUnfinished) - meals.begin());
 
   const Timestamp lastMeal = UtilsMirt::ParseDateTime(mFishSaved->dateAteString, true);
   if (LocalDayNumber(lastMeal) != LocalDayNumber(CalendarNow())) ProcessNextDayVTTank();

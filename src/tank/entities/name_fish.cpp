@@ -17,12 +17,24 @@ struct Height {
 
 // A costume with a hat has its own; any other variant takes its base kind's.
 constexpr Height kHeights[] = {
-    {Carnivore_Garfield, 2.65f}, {Carnivore_Superman, 2.75f}, {Carnivore_Ladybug, 2.55f},
-    {Carnivore_Pirate, 2.15f},   {Ultravore_Flinstone, 4},    {Ultravore_Venom, 3.4f},
-    {Ultravore_Bee, 3},          {Ultravore_Landlord, 4.1f},  {Goldie, 1.69f},
-    {Mom, 1.69f},                {Piranha, 2.12f},            {Urchin, 1.68f},
-    {UrchinRed, 1.68f},          {Starfish, 2.3f},            {Clam, 2.5f},
-    {Booling, 2.08f},            {Jelly, 2.1f},               {Terrijaw, 2.73f},
+    {Carnivore_Garfield, 2.65f},
+    {Carnivore_Superman, 2.75f},
+    {Carnivore_Ladybug, 2.55f},
+    {Carnivore_Pirate, 2.15f},
+    {Ultravore_Flinstone, 4},
+    {Ultravore_Venom, 3.4f},
+    {Ultravore_Bee, 3},
+    {Ultravore_Landlord, 4.1f},
+    {Goldie, 1.69f},
+    {Mom, 1.69f},
+    {Piranha, 2.12f},
+    {Urchin, 1.68f},
+    {UrchinRed, 1.68f},
+    {Starfish, 2.3f},
+    {Clam, 2.5f},
+    {Booling, 2.08f},
+    {Jelly, 2.1f},
+    {Terrijaw, 2.73f},
 };
 constexpr float kLargeGoldieHeight = 2.01f;
 constexpr float kKingJellyHeight = 2.6f;

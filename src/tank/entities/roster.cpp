@@ -1,6 +1,7 @@
 #include "tank/entities/roster.h"
 
 #include <ranges>
+
 #include "core/state/cs_tank.h"
 #include "core/state/run_records.h"
 #include "engine/base/random.h"

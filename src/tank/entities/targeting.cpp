@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <ranges>
+
 #include "engine/base/random.h"
 #include "engine/scene/scene_object.h"
 #include "tank/entities/fish.h"
@@ -23,14 +24,17 @@ bool SuitsBoss(const EntityFinal& boss, const Entity& entry) {
 
 bool SuitsPet(const EntityFinal& pet, const Entity& entry) {
   switch (pet.foodGroup) {
-    case E_FoodGroup::Money: return IsValidFood_Money(&entry);
-    case E_FoodGroup::Fish: return IsValidFood_Fish(entry.fishComp);
+    case E_FoodGroup::Money:
+      return IsValidFood_Money(&entry);
+    case E_FoodGroup::Fish:
+      return IsValidFood_Fish(entry.fishComp);
     case E_FoodGroup::Boss: {
       if (!entry.bossComp) return false;
       const M_EntitySaved& boss = *entry.creatureComp->mEntitySaved;
       return !boss.isSpawning && !boss.isDead;
     }
-    case E_FoodGroup::Normal: break;
+    case E_FoodGroup::Normal:
+      break;
   }
   return false;
 }
@@ -41,13 +45,19 @@ bool SuitsFish(const EntityFinal& fish, const Entity& entry) {
   const Fish* prey = entry.fishComp;
   using enum E_FishChildId;
   switch (fish.fishType) {
-    case E_FishId::Piranha: return IsValidFood_Guppy(prey, Small);
-    case E_FishId::Urchin: return IsValidFood_Guppy(prey, Large);
-    case E_FishId::Clam: return IsValidFood_Guppy(prey, Star);
-    case E_FishId::Booling: return IsValidFood_Guppy(prey, Small) && !prey->isBeingShotByBottle;
+    case E_FishId::Piranha:
+      return IsValidFood_Guppy(prey, Small);
+    case E_FishId::Urchin:
+      return IsValidFood_Guppy(prey, Large);
+    case E_FishId::Clam:
+      return IsValidFood_Guppy(prey, Star);
+    case E_FishId::Booling:
+      return IsValidFood_Guppy(prey, Small) && !prey->isBeingShotByBottle;
     case E_FishId::UrchinRed:
-    case E_FishId::Terrijaw: return IsValidFood_Carnivore(prey);
-    default: return false;
+    case E_FishId::Terrijaw:
+      return IsValidFood_Carnivore(prey);
+    default:
+      return false;
   }
 }
 
@@ -123,16 +133,23 @@ const EntityList* FoodListOf(E_FishId fishType) {
   using enum E_FishId;
   switch (fishType) {
     case Goldie:
-    case Mom: return &GB.foodsCurrent;
+    case Mom:
+      return &GB.foodsCurrent;
     case Piranha:
     case Urchin:
-    case Booling: return &GB.fishCurrent_Guppy;
+    case Booling:
+      return &GB.fishCurrent_Guppy;
     case UrchinRed:
-    case Terrijaw: return &GB.fishCurrent_Carnivore;
-    case Clam: return isZen ? &GB.foodsCurrent_Food2 : &GB.fishCurrent_Guppy;
-    case Starfish: return isZen ? &GB.foodsCurrent_Food3 : &GB.moneyCurrent_Gem1;
-    case Jelly: return isZen ? &GB.foodsCurrent_Food4 : &GB.moneyCurrent_Gem2;
-    default: return nullptr;
+    case Terrijaw:
+      return &GB.fishCurrent_Carnivore;
+    case Clam:
+      return isZen ? &GB.foodsCurrent_Food2 : &GB.fishCurrent_Guppy;
+    case Starfish:
+      return isZen ? &GB.foodsCurrent_Food3 : &GB.moneyCurrent_Gem1;
+    case Jelly:
+      return isZen ? &GB.foodsCurrent_Food4 : &GB.moneyCurrent_Gem2;
+    default:
+      return nullptr;
   }
 }
 

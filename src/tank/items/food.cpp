@@ -1,5 +1,7 @@
 #include "tank/items/food.h"
 
+#include "core/fx/attention.h"
+#include "core/resources/sprites.h"
 #include "core/state/cs_screen.h"
 #include "core/state/cs_tank.h"
 #include "engine/animation/tween.h"
@@ -7,8 +9,6 @@
 #include "tank/entities/roster.h"
 #include "tank/items/item.h"
 #include "tank/rules/mode.h"
-#include "core/fx/attention.h"
-#include "core/resources/sprites.h"
 #include "tank/rules/run.h"
 
 namespace mirt {
@@ -26,7 +26,8 @@ ObjectPool& PoolOf(E_FoodQuality quality) {
   const int index = kAllFood.IndexOf(quality);
   return TankPool("Pool_Food" + std::to_string(index + 1), [index](SceneObject& pool) -> auto& {
     auto& food = pool.AddChild("Food").Add<Food>();
-    SceneObject& picture = BuildItemBody(food, ManagerResource::spritesFood[index], kRadius, tag::kFood);
+    SceneObject& picture =
+        BuildItemBody(food, ManagerResource::spritesFood[index], kRadius, tag::kFood);
     UtilsMirt::AnimateUI_NotifyRotateZ(picture, kRockDegrees, kRockSeconds);
     return food.Object();
   });
@@ -34,11 +35,16 @@ ObjectPool& PoolOf(E_FoodQuality quality) {
 
 EntityList* ContainerOf(const M_FoodSaved& record) {
   switch (record.idContainer) {
-    case kContainerCommon: return &GB.foodsCurrent;
-    case kContainerClam: return &GB.foodsCurrent_Food2;
-    case kContainerStarfish: return &GB.foodsCurrent_Food3;
-    case kContainerJelly: return &GB.foodsCurrent_Food4;
-    default: return nullptr;
+    case kContainerCommon:
+      return &GB.foodsCurrent;
+    case kContainerClam:
+      return &GB.foodsCurrent_Food2;
+    case kContainerStarfish:
+      return &GB.foodsCurrent_Food3;
+    case kContainerJelly:
+      return &GB.foodsCurrent_Food4;
+    default:
+      return nullptr;
   }
 }
 
@@ -63,7 +69,9 @@ void Food::Init(std::shared_ptr<M_FoodSaved> record) {
   ArrangeFood(*this, false);
 }
 
-void Food::ChooseDrag() { mRigidbody2D->SetDrag(IsPetAtWork(E_PetId::KeepFood) ? kKeptDrag : kDrag); }
+void Food::ChooseDrag() {
+  mRigidbody2D->SetDrag(IsPetAtWork(E_PetId::KeepFood) ? kKeptDrag : kDrag);
+}
 
 void Food::OnPhysicsStep() {
   if (!GB.isCallingUpdateFaster) return;

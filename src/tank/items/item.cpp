@@ -1,10 +1,10 @@
 #include "tank/items/item.h"
 
+#include "core/resources/sorting_layers.h"
 #include "core/state/cs_screen.h"
 #include "core/state/cs_tank.h"
 #include "engine/render/sprite_view.h"
 #include "tank/entities/layers.h"
-#include "core/resources/sorting_layers.h"
 #include "tank/entities/roster.h"
 
 namespace mirt {

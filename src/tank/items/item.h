@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "engine/assets/asset_name.h"
 #include "engine/scene/scene_object.h"
 #include "tank/effects/pools.h"

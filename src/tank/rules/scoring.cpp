@@ -35,10 +35,16 @@ void AddScore(int score) {
   if (!IsAdventure() && GB.score >= GB.scoreLevelUp) IncreaseLevel();
 }
 
-void AddPlayerScore_BossDead(E_BossId bossId, Vec2 position) { Award(ScoreForBoss(bossId), position); }
+void AddPlayerScore_BossDead(E_BossId bossId, Vec2 position) {
+  Award(ScoreForBoss(bossId), position);
+}
 
-void AddPlayerScore_FishEat(E_FishId fishType, Vec2 position) { Award(ScoreForMeal(fishType), position); }
+void AddPlayerScore_FishEat(E_FishId fishType, Vec2 position) {
+  Award(ScoreForMeal(fishType), position);
+}
 
-void AddPlayerScore_FishGuppyLifeExchange(Vec2 position) { Award(kScoreGuppyLifeExchange, position); }
+void AddPlayerScore_FishGuppyLifeExchange(Vec2 position) {
+  Award(kScoreGuppyLifeExchange, position);
+}
 
 }  // namespace mirt::UtilsMirt
