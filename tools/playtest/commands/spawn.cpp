@@ -1,0 +1,62 @@
+#include "playtest/spawn.h"
+
+#include "core/state/cs_fish.h"
+#include "playtest/command.h"
+#include "tank/entities/fish.h"
+#include "tank/entities/spawning.h"
+#include "tank/items/food.h"
+#include "tank/items/money.h"
+#include "tank/level/manager_game.h"
+
+namespace mirt::playtest {
+namespace {
+
+// In the order of `E_FishChildId`, from `Small`.
+constexpr std::string_view kSizes[] = {"Small", "Medium", "Large", "Star", "King"};
+
+// "a.b.c" gives "a" and "b.c".
+std::pair<std::string_view, std::string_view> SplitAtDot(std::string_view text) {
+  const std::size_t dot = std::min(text.find('.'), text.size());
+  return {text.substr(0, dot), text.substr(std::min(dot + 1, text.size()))};
+}
+
+void SpawnFish(std::string_view name, Vec2 position) {
+  const auto [kind, size] = SplitAtDot(name);
+  const E_FishId id = RequireId(kAllFish, kind);
+  const auto* found = std::ranges::find(kSizes, size);
+  if (!size.empty() && found == std::end(kSizes)) Fail("no size is called \"{}\"", size);
+  Fish* fish = CS::HasFishData(id) ? UtilsMirt::AddNewFish(id, {.position = position}) : nullptr;
+  if (!fish) Fail("{} cannot live in a tank", kind);
+  if (!size.empty()) fish->ChangeChildId(Offset(E_FishChildId::Small, int(found - kSizes)));
+}
+
+void SpawnFood(std::string_view name, Vec2 position) {
+  const E_FoodQuality quality = RequireId(kAllFood, name);
+  FoodOrigin origin;
+  if (quality >= E_FoodQuality::Five) {
+    origin = {.idContainer = kContainerClam + ToInt(quality) - ToInt(E_FoodQuality::Five),
+              .isFromVTTankToolbar = true};
+  }
+  UtilsMirt::AddNewFood(quality, position, origin);
+}
+
+void SpawnMoney(std::string_view name, Vec2 position) {
+  UtilsMirt::AddNewMoney(RequireId(kAllMoney, name), position, false, 0);
+}
+
+void Spawn(Session&, Arguments& arguments, Answer&) {
+  const std::string id = arguments.Word();
+  const Vec2 position{arguments.Number(), arguments.Number()};
+  const auto [kind, name] = SplitAtDot(id);
+  const Spawner* spawner = Registered<Spawner>::Find(kind);
+  if (!spawner) Fail("there is no kind \"{}\"", kind);
+  if (!ManagerGame::instance) Fail("no tank is open");
+  spawner->spawn(name, position);
+}
+
+const Registered<Spawner> kSpawners[] = {
+    {"fish", {SpawnFish}}, {"food", {SpawnFood}}, {"money", {SpawnMoney}}};
+const Registered<Command> kSpawn("spawn", Spawn);
+
+}  // namespace
+}  // namespace mirt::playtest
