@@ -1,6 +1,7 @@
 #include "tank/level/manager_game.h"
 
 #include "core/state/cs_tank.h"
+#include "engine/time/clock.h"
 #include "tank/level/backdrop.h"
 #include "tank/level/level_stage.h"
 #include "tank/rules/mode.h"
@@ -10,18 +11,26 @@ namespace {
 
 constexpr int kFramesBetweenStirs = 600;
 
+void SetQuickFlags(std::int64_t count) {
+  GB.isCallingUpdateFaster = count % CS::RATIO_CALL_UPDATE_FASTER == 0;
+  GB.isCallingUpdateFastest = count % CS::RATIO_CALL_UPDATE_FASTEST == 0;
+}
+
 void CountFrame() {
   const int frame = ++GB.counter;
   GB.isCallingUpdate = frame % CS::RATIO_CALL_UPDATE == 0;
   GB.isCallingUpdateFast = frame % CS::RATIO_CALL_UPDAte_FAST == 0;
-  GB.isCallingUpdateFaster = frame % CS::RATIO_CALL_UPDATE_FASTER == 0;
-  GB.isCallingUpdateFastest = frame % CS::RATIO_CALL_UPDATE_FASTEST == 0;
+  SetQuickFlags(frame);
 }
 
 }  // namespace
 
 ManagerGame::ManagerGame() : stage(std::make_unique<LevelStage>()) {}
 ManagerGame::~ManagerGame() = default;
+
+// Counting steps here makes pushes and contacts come equally often at any frame rate. The level
+// is older than every creature, so its hook runs before theirs.
+void ManagerGame::OnPhysicsStep() { SetQuickFlags(PhysicsStepCount()); }
 
 void ManagerGame::OnEarlyFrame() {
   CountFrame();

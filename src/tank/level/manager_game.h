@@ -129,6 +129,7 @@ class ManagerGame : public Component,
   void UpdateNameFish();
 
   // manager_game.cpp
+  void OnPhysicsStep() override;
   void OnEarlyFrame() override;
   void OnLateFrame() override;
 

@@ -17,7 +17,8 @@ void DescribeFish(const Entity& entity, Answer& answer) {
 }
 
 void DescribeFood(const Entity& entity, Answer& answer) {
-  answer.Add("id", NameOf(entity.foodComp->foodQuality)).Add("record", *entity.foodComp->mFoodSaved);
+  answer.Add("id", NameOf(entity.foodComp->foodQuality))
+      .Add("record", *entity.foodComp->mFoodSaved);
 }
 
 void DescribeMoney(const Entity& entity, Answer& answer) {
