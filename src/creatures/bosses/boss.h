@@ -1,0 +1,147 @@
+#pragma once
+
+#include <memory>
+
+#include "core/state/creature_records.h"
+#include "engine/base/signal.h"
+#include "engine/input/pointer.h"
+#include "tank/entities/entity_final.h"
+
+namespace mirt {
+
+struct BossKind;
+
+// The monster of a wave. It drops in, hunts the fish, and dies to the gun and the pets. A kind adds
+// its own attacks; its numbers and its shapes are a row of `KindOfBoss`.
+class Boss : public EntityFinal, public PointerReceiver {
+ public:
+  // Arriving, moving and saving (boss.cpp).
+  // Once it has its record. A restored boss takes up where it was, whatever the arguments.
+  void InitBoss(bool isJumpIn, Vec2 position);
+  void SaveVTTank(bool isQuitGame);
+  // Shows a beginner where to tap.
+  virtual void Guide() {}
+  void InitMove_Swim(bool isInit) override;
+  void SetAnimationNormal(bool isWaitForLastAnimation,
+                          E_AnimationState forced = E_AnimationState::None) override;
+  void OnPointerDown(const PointerEvent& event) override;
+
+  // What pets and bullets do to it (boss_status.cpp).
+  void StartFear();
+  void StartPoisonous();
+  void StartThrowed();
+  void DamageByPetAttackFrozen(float seconds);
+  void DamageByPetAttackFire(int amount);
+  void StartFollowingPetAttackLamp();
+  void StopFollowingPetAttackLamp();
+
+  // Attacking (boss_attack.cpp).
+  void AttackReally(bool isFirstAttack);
+  void AttackAreaStay(Collider& other);
+  virtual void WeaponStay(Collider& other);
+
+  // Health and death (boss_death.cpp).
+  // Gives the new health. Damage goes through `MinusHealth_BossDamage_ByAmount` instead.
+  int AddHealth(int amount);
+  // Leaves the tank at once, with no explosion and no reward.
+  void DieNowNow(bool willChangeMusic);
+  void DestroyManually() override;
+
+  // The centre of its weakness.
+  Vec2 WeakPoint() const { return colliderWeakness->Bounds().Centre(); }
+
+  std::shared_ptr<M_BossSaved> mBossSaved;
+  int healthMax = 0;
+  Signal<int> HealthWasChanged;
+
+  Handle<Collider> colliderWeakness;
+  Handle<Collider> colliderWeapon;  // none for a kind that hurts only from afar
+
+  // Seconds. Each wait before an attack is drawn between the first two.
+  float timerGonnaAttackOriginLower = 0;
+  float timerGonnaAttackOriginUpper = 0;
+  float timerRestingOriginShort = 0;
+  bool enableMoreAttackTypes = false;
+
+ protected:
+  Boss();
+
+  const BossKind& Kind() const;
+  // 1 to the right, -1 to the left.
+  float Facing() const;
+  Vec2 ProjectilePoint() const { return skeletonAnimation->BonePosition("muzzle"); }
+
+  // Between its record's binding and its arrival.
+  virtual void InitBossXtra();
+  // Gives the number of levels past the kind's first.
+  virtual int CalculateDifficulty();
+  void StartXtraBase() override;
+  void initMaterial() override;
+  void OnFrame() override;
+  virtual bool IsStandingStill() const { return mEntitySaved->isAttacking; }
+  // A press that neither killed it nor passed through it.
+  virtual void PointerPressed() {}
+  virtual void EndRest() {}
+
+  virtual bool AttacksOnContact() const { return false; }
+  virtual bool IsPrey(const Collider& other) const;
+  // Just before the attack's clip starts.
+  virtual void BeginAttack(bool /*isSecond*/) {}
+  // The clips' events. From the first two until the clip's "end" event its weapon hurts.
+  virtual void NowAttack() {}
+  virtual void NowAttack2() {}
+  virtual void NowVfx() {}
+  virtual void NowVfx2() {}
+  // On the "end" event: the blow lands.
+  virtual void CheckAttackDamage() {}
+  virtual void DoneAttack();
+  // Removes what is left of an attack, when the boss dies or leaves.
+  virtual void EndAttack() {}
+  virtual bool CanAttackWeapon() const;
+  virtual void DestroyTartget(Fish& fish);
+  // Kills the fish inside its weapon, as many as the level allows.
+  void Sweep();
+  void SlowDownToBite();
+
+  virtual void RunOutOfHealth();
+  // The last step of its death.
+  virtual void FadeAway();
+
+ private:
+  void JumpIn();
+  void OnPhysicsStep() override;
+  void OnDestroy() override;
+  void UpdateAttackTimers();
+  void UpdateMove();
+
+  void UpdateStatus();
+  void UpdatePoison();
+  void UpdateFrozen();
+  void Thaw();
+  void UpdateLook(float maxChange);
+
+  void HandleAnimationState_Event(std::string_view event) override;
+  bool TakeTurnOfSecondAttack();
+  void CalculateCountAttackMax();
+
+  void DieNow();
+  Routine SlowMotion();
+  void EndSlowMotion();
+  Routine Explode();
+
+  bool isSlowingTime_ = false;
+};
+
+// The boss whose weakness that is, or none for any other collider.
+Boss* BossOfWeakness(const Collider& collider);
+
+namespace UtilsMirt {
+
+// Whether it exists, has arrived and is alive.
+bool IsValidBoss(const Boss* boss);
+
+// Hurts the boss and shows the amount at `position`, unless it is absent, dead or invincible.
+void MinusHealth_BossDamage_ByAmount(int amount, Vec2 position, Boss* boss);
+
+}  // namespace UtilsMirt
+}  // namespace mirt
