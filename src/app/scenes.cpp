@@ -5,6 +5,7 @@
 #include "core/state/cs_scenes.h"
 #include "gallery/scenes.h"
 #include "screens/menu/main_menu_scene.h"
+#include "tank/level/tank_scene.h"
 
 namespace mirt {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr SceneEntry kScenes[] = {
     {CS::SCENE_NAME__SPLASH, BuildSplashScene},
     {CS::SCENE_NAME__MAIN_MENU, BuildMainMenuScene},
+    {CS::SCENE_NAME__GAME, BuildTankScene},
     {CS::SCENE_NAME__MINI_GAME__TOLLWICK, TollwickGame::BuildMenuScene},
     {TollwickGame::kGameScene, TollwickGame::BuildGameScene},
     {CS::SCENE_NAME__MINI_GAME__PELLTOSS, Pelltoss::BuildMenuScene},

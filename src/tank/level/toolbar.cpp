@@ -7,6 +7,7 @@
 #include "core/state/cs_prices.h"
 #include "core/state/cs_tank.h"
 #include "core/state/randomize_list.h"
+#include "screens/hud/button_gun.h"
 #include "screens/hud/button_tool_bar.h"
 #include "tank/level/first_level.h"
 #include "tank/level/level_stage.h"
@@ -25,10 +26,6 @@ constexpr Sprite kFishIcons[] = {spriteFishGuppy_Static,        spriteFishCarniv
                                  spriteFishStarfish_Static,     spriteFishClam_Static,
                                  spriteFishBottle_Static,       spriteFishJelly_Static,
                                  spriteFishMom_Static,          spriteFishUltravore_Static};
-
-constexpr Sprite kGunIcons[] = {"items/Gun1"_sprite, "items/Gun2"_sprite, "items/Gun3"_sprite,
-                                "items/Gun4"_sprite, "items/Gun5"_sprite, "items/Gun6"_sprite,
-                                "items/Gun7"_sprite};
 
 constexpr float kReminderRest = 5;
 constexpr float kRestPerCheck = 0.35f;
@@ -104,7 +101,7 @@ void Toolbar::Refresh(E_ButtonToolBarId id) {
     offer(CS::PRICE_FOOD_QUANTITY[run.foodQuantity]);
   } else if (id == kSlotGun) {
     if (run.gunId == kAllGuns.last) return slot.Lock(false);
-    slot.SetIcon(kGunIcons[kAllGuns.IndexOf(run.gunId) + 1]);
+    slot.SetIcon(SpriteOfGun(Offset(run.gunId, 1)));
     slot.ShowNextLevel(ToInt(run.gunId) + 1);
     offer(level_.levelData->priceGun);
     // From the second gun on, a press opens the choice between coins and diamonds.

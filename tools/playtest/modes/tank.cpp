@@ -1,18 +1,23 @@
 #include <algorithm>
 
+#include "core/daily/dates.h"
 #include "core/persistence/stored_keys.h"
+#include "core/state/creature_records.h"
+#include "core/state/cs_fish.h"
 #include "core/state/cs_progress.h"
 #include "core/state/cs_scenes.h"
 #include "core/state/gb.h"
+#include "core/state/run_records.h"
 #include "playtest/start.h"
+#include "tank/entities/spawning.h"
 
 namespace mirt::playtest {
 namespace {
 
-std::string_view Enter(E_Mode mode, int sceneId) {
+std::string_view Enter(E_Mode mode, int sceneId, bool isResumed = false) {
   GB.modeGame = mode;
   GB.SCENE_ID = sceneId;
-  GB.isAvailableGameSaved = false;
+  GB.isAvailableGameSaved = isResumed;
   return CS::SCENE_NAME__GAME;
 }
 
@@ -31,12 +36,24 @@ std::string_view PrepareRush(int scene) {
   return Enter(E_Mode::Rush, CS::SCENE_ID__MIRT_RUSH);
 }
 
+// An empty Zen tank only sends the player to the shop.
+void BuyGoldie(SharedList<M_FishSaved>& tank) {
+  M_FishSaved& fish = *tank.emplace_back(UtilsMirt::CreateFishSaved());
+  fish.fishId = E_FishId::Goldie;
+  fish.nameCustom = CS::DATA_FISH.At(fish.fishId)->name;
+  fish.dateBuyString = UtilsMirt::FormatDateTime(CalendarNow());
+  fish.isBoughtForVTTank = true;
+  SaveField(tank);
+}
+
 std::string_view PrepareZen(int tank) {
   ReachAdventureLevel(kLevelForZen);
   GB.QUANTITY_VT_TANK = std::max(GB.QUANTITY_VT_TANK, tank);
   SaveField(GB.QUANTITY_VT_TANK);
   GB.idVTTankCurrent = tank - 1;
-  return Enter(E_Mode::VirtualTank, CS::SCENE_ID__MIRT_VTTANK);
+  if (GB.fishVTTank[tank - 1].empty()) BuyGoldie(GB.fishVTTank[tank - 1]);
+  const bool wasVisited = GB.mGameSavedVTTank[tank - 1]->isLevelStarted;
+  return Enter(E_Mode::VirtualTank, CS::SCENE_ID__MIRT_VTTANK, wasVisited);
 }
 
 const Registered<Mode> kModes[] = {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/base/math.h"
+
+// Where in the tank the bot puts its finger. All positions are world units.
+namespace mirt::playtest {
+
+class Census;
+
+// Whether a press there reaches the water and nothing on top of it.
+bool IsOpenWater(Vec2 point);
+
+// Before the mouth of the fish that needs a pellet most.
+std::optional<Vec2> FeedingPoint(const Census& census);
+// Where a shot will meet a boss.
+std::optional<Vec2> ShootingPoint();
+// The most urgent coins, in an order to drag through, each `legSeconds` after the last.
+std::vector<Vec2> CoinRoute(int mostCoins, float legSeconds);
+
+}  // namespace mirt::playtest

@@ -1,0 +1,113 @@
+#include <algorithm>
+
+#include "core/state/cs_scenes.h"
+#include "core/state/cs_tank.h"
+#include "core/state/gb.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "playtest/bot.h"
+#include "playtest/bots/tank/aiming.h"
+#include "playtest/bots/tank/census.h"
+#include "playtest/bots/tank/shopping.h"
+#include "playtest/sight.h"
+#include "screens/hud/button_gun.h"
+#include "screens/hud/button_tool_bar.h"
+#include "screens/hud/buttons_buy_gun.h"
+#include "tank/entities/fish.h"
+#include "tank/level/level_stage.h"
+#include "tank/level/manager_game.h"
+
+namespace mirt::playtest {
+namespace {
+
+constexpr int kCoinsPerDrag = 3;
+constexpr float kLegSeconds = 0.05f;
+// It lowers the gun to feed a fish that has only so many seconds left.
+constexpr float kStarving = 6;
+
+constexpr std::string_view kAnswers[] = {"ButtonResume", "ButtonOk", "ButtonClose"};
+
+// Feeds the hungry, shoots the bosses and invests. Every press goes on as a drag through coins.
+class TankBot : public Bot {
+ public:
+  Standing Judge() override {
+    if (!level_) return {.isOver = true};
+    const M_GameSaved& run = *level_->mGameSaved;
+    return {.isOver = run.isFinished && (Shows("StageComplete") || Shows("StageFailed")),
+            .isWon = run.isWin,
+            .score = run.scoreStage};
+  }
+
+  void Act(Hand& hand) override {
+    if (level_->mGameSaved->isFinished || !IsOpenWater({})) return AnswerPopup(hand);
+    if (TakeGunOffer(hand)) return;
+
+    const Census census;
+    if (SwitchGun(hand, census)) return;
+    if (level_->isEnableGun && Fight(hand)) return;
+    if (const auto slot = ChoosePurchase(census); slot && Press(hand, level_->stage->Slot(*slot)))
+      return;
+    if (level_->isEnableGun) return;
+    Sweep(hand, FeedingPoint(census));
+  }
+
+ private:
+  static bool Press(Hand& hand, const Component& button) {
+    return hand.TryPress(button.Object().Path());
+  }
+
+  void AnswerPopup(Hand& hand) const {
+    if (hand.TryPress("ButtonCollect")) return;
+    for (const std::string_view name : kAnswers) {
+      if (hand.TryPress(name)) return;
+    }
+  }
+
+  bool TakeGunOffer(Hand& hand) const {
+    const ButtonsBuyGun& offer = *level_->stage->buttonsBuyGun;
+    if (!offer.Object().IsActive()) return false;
+    if (!offer.isAnimating) hand.TryPress("ButtonCoins");
+    return true;
+  }
+
+  bool SwitchGun(Hand& hand, const Census& census) const {
+    const bool isStarving = std::ranges::any_of(census.All(), [](const Fish* fish) {
+      return EatsPellets(*fish) && fish->fishChildId != E_FishChildId::Small &&
+             SecondsToStarve(*fish) < kStarving;
+    });
+    const bool wantsGun = !BossesInReach().empty() && !(isStarving && FeedingPoint(census));
+    return wantsGun != level_->isEnableGun && Press(hand, *level_->stage->buttonGun);
+  }
+
+  // False when there is time for something else before the next shot.
+  bool Fight(Hand& hand) const {
+    const auto aim = ShootingPoint();
+    if (!aim) return false;
+    if (level_->mGameSaved->countTimerShootGun > 0)
+      return level_->mGameSaved->countTimerShootGun < 0.15f;
+    Sweep(hand, aim);
+    return true;
+  }
+
+  // Without a press to make, it waits for a few coins and starts on the floor, where the pellet
+  // that the press drops melts at once.
+  static void Sweep(Hand& hand, std::optional<Vec2> press) {
+    std::vector<Vec2> path = CoinRoute(kCoinsPerDrag, kLegSeconds);
+    if (!press && !IsWorthAPellet(path)) return;
+    path.insert(path.begin(), press.value_or(Vec2{0, CS::Y_GAME + 1}));
+    for (Vec2& point : path) point = WorldToScreen().Point(point);
+    hand.Drag(path, kLegSeconds * static_cast<float>(path.size() - 1));
+  }
+
+  static bool IsWorthAPellet(const std::vector<Vec2>& coins) {
+    return std::ssize(coins) == kCoinsPerDrag ||
+           std::ranges::any_of(coins, [](Vec2 coin) { return coin.y < CS::Y_GAME + 2; });
+  }
+
+  Handle<ManagerGame> level_ = ManagerGame::instance;
+};
+
+const Registered<BotMaker> kTankBot(CS::SCENE_NAME__GAME, MakeBot<TankBot>);
+
+}  // namespace
+}  // namespace mirt::playtest
