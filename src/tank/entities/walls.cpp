@@ -10,6 +10,8 @@ namespace mirt {
 namespace {
 
 constexpr Vec2 kSideWall{3.6f, 24};
+// Thin, so that its face is near enough to the toolbar's edge for no coin to come to rest below it.
+constexpr Vec2 kLeftWall{1, kSideWall.y};
 constexpr Vec2 kFloor{40, 4};
 
 void AddWall(SceneObject& bounds, const char* name, Vec2 position, Vec2 size, int layer) {
@@ -39,7 +41,7 @@ SceneObject& BuildPlatformBounds(SceneObject& parent) {
   const float sideY = kSideWall.y / 4;
   AddWall(bounds, "Bottom", {0, CS::Y_GAME - kFloor.y / 2.5f}, kFloor, layer::kGround);
   AddWall(bounds, "Top", {0, CS::Y_END_GAME + 2 * kFloor.y}, kFloor, layer::kPlatform);
-  AddWall(bounds, "Left", {CS::X_GAME - kSideWall.x / 1.4f, sideY}, kSideWall, layer::kPlatform);
+  AddWall(bounds, "Left", {CS::X_GAME - kLeftWall.x / 1.4f, sideY}, kLeftWall, layer::kPlatform);
   AddWall(bounds, "Right", {CS::X_END_GAME + kSideWall.x / 2, sideY}, kSideWall, layer::kPlatform);
   return bounds;
 }

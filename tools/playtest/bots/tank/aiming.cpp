@@ -4,6 +4,7 @@
 
 #include "core/state/cs_prices.h"
 #include "core/state/cs_tank.h"
+#include "creatures/bosses/boss.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -91,8 +92,8 @@ std::optional<Vec2> FeedingPoint(const Census& census) {
 std::optional<Vec2> ShootingPoint() {
   const ManagerGame& level = *ManagerGame::instance;
   const E_GunId gun = UtilsMirt::isVirtualTank() ? level.gunId_VTTank : level.gunId;
-  for (const Entity* boss : BossesInReach()) {
-    const Vec2 weakness = boss->mCollider2D->Bounds().Centre();
+  for (const Boss* boss : BossesInReach()) {
+    const Vec2 weakness = boss->WeakPoint();
     const float flight = Distance(kMuzzle, weakness) / CS::SPEED_SHOOT_GUN[kAllGuns.IndexOf(gun)];
     const Vec2 aim = InsideTank(weakness + boss->mRigidbody2D->Velocity() * flight);
     // Any point of the line gives the same shot. Pressing the Cloner itself would multiply it.

@@ -4,6 +4,7 @@
 
 #include "core/state/cs_prices.h"
 #include "core/state/gb.h"
+#include "creatures/bosses/boss.h"
 #include "tank/entities/fish.h"
 
 namespace mirt::playtest {
@@ -55,11 +56,14 @@ float SecondsToStarve(const Fish& fish) {
   return fish.hungryDeadTimer - fish.mEntitySaved->timerHungryElapsed;
 }
 
-std::vector<const Entity*> BossesInReach() {
-  std::vector<const Entity*> bosses;
-  for (const Handle<Entity>& boss : GB.bossCurrent) {
-    const M_EntitySaved& state = *boss->creatureComp->mEntitySaved;
-    if (!state.isDead && !state.isSpawning) bosses.push_back(boss);
+std::vector<const Boss*> BossesInReach() {
+  std::vector<const Boss*> bosses;
+  for (const Handle<Entity>& entity : GB.bossCurrent) {
+    const Boss& boss = *entity->bossComp;
+    if (!boss.mEntitySaved->isDead && !boss.mEntitySaved->isSpawning &&
+        !boss.mBossSaved->isInvincible) {
+      bosses.push_back(&boss);
+    }
   }
   return bosses;
 }

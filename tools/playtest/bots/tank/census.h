@@ -5,7 +5,7 @@
 #include "core/state/object_ids.h"
 
 namespace mirt {
-class Entity;
+class Boss;
 class Fish;
 }  // namespace mirt
 
@@ -35,6 +35,6 @@ bool EatsPellets(const Fish& fish);
 float SecondsToStarve(const Fish& fish);
 
 // Those that a shot would hurt.
-std::vector<const Entity*> BossesInReach();
+std::vector<const Boss*> BossesInReach();
 
 }  // namespace mirt::playtest

@@ -89,6 +89,7 @@ class Shopper {
         {kSlotFirstFish, IsSchoolBelow(3)},
         {kSlotFoodQuantity, run_.foodQuantity * 3 < census_.PelletEaters(), 30},
         {kSlotFoodQuality, IsFoodWorseThan(E_FoodQuality::Two, 5)},
+        {kSlotFoodQuality, !row_.slot2 && !run_.isBoughtSlot4},
         {kSlotFirstFish, IsSchoolBelow(10), 60},
         {kSlotFoodQuality, IsFoodWorseThan(E_FoodQuality::Three, 9), 40},
         {kSlotFoodQuality, !hasFryEaters && IsFoodWorseThan(E_FoodQuality::Four, 12), 40},

@@ -1,0 +1,106 @@
+#include "core/fx/timer_count_down.h"
+#include "core/persistence/save.h"
+#include "core/state/cs_keys.h"
+#include "core/state/cs_scenes.h"
+#include "core/state/gb.h"
+#include "engine/scene/scene.h"
+#include "playtest/start.h"
+#include "screens/hud/button_tool_bar.h"
+#include "support/play_test.h"
+#include "tank/entities/fish.h"
+#include "tank/level/level_stage.h"
+#include "tank/level/manager_game.h"
+#include "tank/level/slot_rules.h"
+
+namespace mirt {
+namespace {
+
+class LevelTest : public PlayTest {
+ protected:
+  static ManagerGame& Level() { return *ManagerGame::instance; }
+  static bool IsOpen(E_ButtonToolBarId slot) { return Level().stage->Slot(slot).isUnlocked; }
+
+  // Closes the window, launches again and continues the adventure.
+  void CloseAndContinue() {
+    GetSession().Relaunch();
+    Play("until MainMenu");
+    playtest::AwaitScene(GetSession(), CS::SCENE_NAME__MAIN_MENU);
+    GB.isAvailableGameSaved =
+        UtilsMirt::LoadBool(CS::KEYSAVED_IS_AVAILABLE_GAME_SAVED_ADVENTURE, false);
+    ASSERT_TRUE(GB.isAvailableGameSaved);
+    LoadScene(CS::SCENE_NAME__GAME);
+    GetSession().Step(2);
+  }
+
+  static std::vector<std::pair<int, Vec2>> FishPlaces() {
+    std::vector<std::pair<int, Vec2>> places;
+    for (const Handle<Entity>& fish : GB.fishCurrent_All) {
+      places.emplace_back(fish->fishComp->mEntitySaved->uuid, fish->Position());
+    }
+    std::ranges::sort(places, {}, [](const auto& place) { return place.first; });
+    return places;
+  }
+};
+
+TEST_F(LevelTest, ClosingTheWindowDuringAPauseKeepsTheSameTank) {
+  Play("start adventure 5\n bot 80\n press ButtonPause\n wait 1");
+  const M_GameSaved before = *Level().mGameSaved;
+  const auto places = FishPlaces();
+  const std::size_t coins = GB.moneyCurrent_All.size();
+  ASSERT_GT(places.size(), 2u);
+
+  CloseAndContinue();
+  const M_GameSaved& after = *Level().mGameSaved;
+  EXPECT_EQ(after.moneyGreen, before.moneyGreen);
+  EXPECT_EQ(after.scoreStage, before.scoreStage);
+  EXPECT_EQ(Level().foodQuantity, before.foodQuantity);
+  EXPECT_EQ(GB.moneyCurrent_All.size(), coins);
+  for (const auto slot : kAllSlots)
+    EXPECT_EQ(IsOpen(slot), before.isUnlockToolbarSlot[ToInt(slot)]);
+  const auto restored = FishPlaces();
+  ASSERT_EQ(restored.size(), places.size());
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    EXPECT_EQ(restored[i].first, places[i].first);
+    EXPECT_LT(Distance(restored[i].second, places[i].second), 0.2f);
+  }
+}
+
+TEST_F(LevelTest, TheFirstMoneyIsOfferedAgainWhenItWasNotTaken) {
+  Play("start adventure 1\n until PopupMoneyFirst");
+  CloseAndContinue();
+  Play(R"(wait-press PopupMoneyFirst/ButtonOk
+          expect-within 3 GB.fishAdventure.count 2
+          expect run.moneyGreen 200)");
+}
+
+TEST_F(LevelTest, SoldOutSlotsStayClosedInAResumedRun) {
+  Play("start adventure 5\n set run.moneyGreen 50000");
+  Level().UnlockSlotsFood(false);
+  Level().UnlockSlot(kSlotGun);
+  for (int i = 0; i < 5; ++i) Play("wait-press Slot4");
+  Play("expect run.moneyGreen 49100\n wait-press Slot6\n expect run.gunId 2");
+  for (int i = 0; i < 5; ++i)
+    Play("wait-press Slot6\n wait-press ButtonCoins\n until-gone ButtonsBuyGun");
+  Play("expect run.moneyGreen 46100");
+
+  CloseAndContinue();
+  EXPECT_EQ(Level().gunId, E_GunId::Gun7);
+  EXPECT_FALSE(IsOpen(kSlotFoodQuality));
+  EXPECT_FALSE(IsOpen(kSlotGun));
+  EXPECT_TRUE(IsOpen(kSlotFoodQuantity));
+  Play("until ButtonGun");
+}
+
+TEST_F(LevelTest, TheRushClockCannotWinALostScene) {
+  Play("start rush 1");
+  Level().stage->timerCountDown->timeValue = 0.5f;
+  Level().ShowStageFailed();
+  Play(R"(until StageFailed
+          expect shows.StageComplete false
+          ads reward
+          wait-press StageFailed/ButtonContinue
+          until StageComplete)");
+}
+
+}  // namespace
+}  // namespace mirt
