@@ -22,6 +22,8 @@ namespace {
 constexpr Vec2 kMuzzle{0, 5};
 constexpr float kEdge = 0.4f;
 constexpr Vec2 kAboveMouth{0, 0.9f};
+constexpr float kReactionSeconds = 0.3f;
+constexpr float kHighestPellet = 3.2f;  // keeps the school out from under the bars
 constexpr float kPelletReach = 1.8f;
 // A larger school is left to the hunters, or to starve.
 constexpr int kMostGrownGoldies = 30;
@@ -83,7 +85,8 @@ std::optional<Vec2> FeedingPoint(const Census& census) {
   });
   std::ranges::stable_sort(hungry, {}, [](const Fish* fish) { return SecondsToStarve(*fish); });
   for (const Fish* fish : hungry) {
-    const Vec2 point = InsideTank(PositionIn(*fish, 0.3f) + kAboveMouth);
+    Vec2 point = InsideTank(PositionIn(*fish, kReactionSeconds) + kAboveMouth);
+    point.y = std::min(point.y, kHighestPellet);
     if (IsOpenWater(point)) return point;
   }
   return std::nullopt;

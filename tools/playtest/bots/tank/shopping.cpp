@@ -87,8 +87,8 @@ class Shopper {
     const bool hasMoms = Sells(Mom);
     const Wish wishes[] = {
         {kSlotFirstFish, IsSchoolBelow(3)},
-        {kSlotFoodQuantity, run_.foodQuantity * 3 < census_.PelletEaters(), 30},
         {kSlotFoodQuality, IsFoodWorseThan(E_FoodQuality::Two, 5)},
+        {kSlotFoodQuantity, run_.foodQuantity * 4 < census_.PelletEaters(), 30},
         {kSlotFoodQuality, !row_.slot2 && !run_.isBoughtSlot4},
         {kSlotFirstFish, IsSchoolBelow(10), 60},
         {kSlotFoodQuality, IsFoodWorseThan(E_FoodQuality::Three, 9), 40},
