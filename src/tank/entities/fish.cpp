@@ -145,7 +145,7 @@ void Fish::Resume() {
   // Nothing else would end a wait for a looped clip that was saved before its first round.
   if (!saved.isDead && stateAnimation == stateAnimationNext)
     mEntitySaved->isCompleteAnimation = true;
-  if (mFishSaved->isTweening_Glow_StarAffected) ShowStarGlow();
+  if (mFishSaved->isTweening_Glow_StarAffected && !saved.isDead) ShowStarGlow();
   if (mFishSaved->isTweening_HungryMuch) ShowHungryMuch();
   if (mFishSaved->isTweening_Dead) mRenderer->look.saturation = 0;
 

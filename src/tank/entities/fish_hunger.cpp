@@ -156,6 +156,7 @@ void Fish::SaveLife() {
   M_EntitySaved& saved = *mEntitySaved;
   if (!std::exchange(saved.isDead, false)) return;
   DoneEat();
+  StopEffectDrop();
   SetAnimationNormal(false);
   Arrange(GB.fishCurrent_AllDead, *this, true);
   Revive();

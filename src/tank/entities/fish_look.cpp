@@ -68,7 +68,7 @@ void Fish::ShowEffectDrop() {
 
 void Fish::StopEffectDrop() {
   FadeBrightness(1, kPulseSeconds).Then(*this, [this] {
-    if (mFishSaved->isTweening_Glow_StarAffected) ShowStarGlow();
+    if (mFishSaved->isTweening_Glow_StarAffected && !mEntitySaved->isDead) ShowStarGlow();
   });
 }
 
