@@ -3,6 +3,7 @@
 #include "core/state/gb.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene_object.h"
 #include "support/play_test.h"
 #include "tank/entities/fish.h"
 #include "tank/entities/spawning.h"

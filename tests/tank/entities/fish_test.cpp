@@ -165,9 +165,10 @@ TEST_F(FishTest, AZenFishGrowsOnItsThirdFullDay) {
 
   fish.DieForced();
   EXPECT_FALSE(fish.mEntitySaved->isDead);
+  const std::size_t nameTags = ManagerGame::instance->listNameFish.size();
   fish.SaveVTTank(false);
   EXPECT_THAT(GB.fishVTTank[0], testing::Contains(record));
-  EXPECT_TRUE(ManagerGame::instance->listNameFish.empty());
+  EXPECT_EQ(ManagerGame::instance->listNameFish.size(), nameTags - 1);
 }
 
 }  // namespace

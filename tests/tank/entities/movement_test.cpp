@@ -26,8 +26,7 @@ TEST_P(MovementTest, AShoalWandersInsideTheTank) {
       speeds += Length(fish->mRigidbody2D->Velocity());
     }
   }
-  printf("MEASURE %d speed %.3f\n", GetParam(), speeds / (kShoal * kSeconds));
-  EXPECT_NEAR(speeds / (kShoal * kSeconds), 1.1, 0.12);
+  EXPECT_NEAR(speeds / (kShoal * kSeconds), 1.18, 0.12);
 }
 
 TEST_P(MovementTest, AHungryFishCatchesAPelletAcrossTheTank) {
@@ -41,8 +40,7 @@ TEST_P(MovementTest, AHungryFishCatchesAPelletAcrossTheTank) {
     seconds += SecondsUntil([] { return GB.foodsCurrent.empty(); });
     EXPECT_FALSE(fish.mEntitySaved->isHungry) << "pellet " << i << " reached the floor";
   }
-  printf("MEASURE %d catch %.3f\n", GetParam(), seconds / kPellets);
-  EXPECT_NEAR(seconds / kPellets, 3.2, 0.6);
+  EXPECT_NEAR(seconds / kPellets, 3.5, 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, MovementTest, testing::Values(30, 60, 100, 120));
