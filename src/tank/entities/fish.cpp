@@ -142,9 +142,6 @@ void Fish::Begin() {
 void Fish::Resume() {
   const M_EntitySaved& saved = *mEntitySaved;
   ResumeAnimation();
-  // Nothing else would end a wait for a looped clip that was saved before its first round.
-  if (!saved.isDead && stateAnimation == stateAnimationNext)
-    mEntitySaved->isCompleteAnimation = true;
   if (mFishSaved->isTweening_Glow_StarAffected && !saved.isDead) ShowStarGlow();
   if (mFishSaved->isTweening_HungryMuch) ShowHungryMuch();
   if (mFishSaved->isTweening_Dead) mRenderer->look.saturation = 0;

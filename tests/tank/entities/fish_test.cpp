@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "support/aquarium_test.h"
 #include "tank/level/manager_game.h"
+#include "tank/level/teleports.h"
 
 namespace mirt {
 namespace {
@@ -143,6 +144,22 @@ TEST_F(FishTest, AShieldHoldsHungerAndAShockPaysAGem) {
   EXPECT_TRUE(guppy.mEntitySaved->isDead);
   EXPECT_EQ(GB.moneyAdventure.at(0)->moneyId, E_MoneyId::Gem4);
   EXPECT_EQ(CurrentRun().scoreStage, 100);
+}
+
+TEST_F(FishTest, PassesATeleportOnceUntilItHasLeftTheOther) {
+  Fish& fish = StartWith(E_FishId::Goldie);
+  fish.mEntitySaved->isBeingSwallowed = true;
+  fish.mRigidbody2D->SetVelocity({});
+  const SceneObject& pair = BuildTeleports(SceneRoot());
+  const Vec2 entrance = pair.Child(0).Position();
+  const Vec2 exit = pair.Child(1).Position();
+  for (int round = 0; round < 2; ++round) {
+    fish.mRigidbody2D->SetPosition(entrance);
+    Wait(0.5f);
+    EXPECT_LT(Distance(fish.Position(), exit), 0.01f);
+    fish.mRigidbody2D->SetPosition({0, -4});
+    Wait(0.1f);
+  }
 }
 
 TEST_F(FishTest, AZenFishGrowsOnItsThirdFullDay) {
