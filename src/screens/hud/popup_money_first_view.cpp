@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/localization/terms.h"
+#include "core/resources/effects.h"
 #include "core/state/cs_tank.h"
 #include "kit/kit.h"
 #include "screens/hud/ornaments.h"
@@ -23,7 +24,7 @@ PopupMoneyFirst& BuildPopupMoneyFirst(SceneObject& parent) {
   Bob(coin, {0, 16}, 0.8f);
   kit::Label(gift, "Amount", ui::Centre(0, -110), fmt::format("+{}", CS::MONEY_FOR_START_GAME),
              kit::kTitleText.Sized(96));
-  AddEffect(gift, {}, "hud/Twinkle"_effect);
+  AddEffect(gift, {}, ManagerResource::vfxSparkles);
 
   kit::Title(panel, ScriptLocalization::You_ve_been_rewarded_());
   kit::Label(panel, "Content", ui::BottomBand(265, 130, 80),

@@ -1,4 +1,5 @@
 #include "core/localization/terms.h"
+#include "core/resources/effects.h"
 #include "engine/animation/rig.h"
 #include "engine/render/screen.h"
 #include "kit/kit.h"
@@ -20,7 +21,7 @@ void AddPrize(ChestReward& chest) {
   chest.goDiamond->SetActive(false);
   chest.textQuantity =
       kit::Label(*chest.goDiamond, "Quantity", ui::Centre(0, -122), {}, kit::kTitleText.Sized(100));
-  AddEffect(prize, {}, "hud/Twinkle"_effect);
+  AddEffect(prize, {}, ManagerResource::vfxSparkles);
 }
 
 void AddPetCard(ChestReward& chest) {

@@ -1,4 +1,5 @@
 #include "core/localization/terms.h"
+#include "core/resources/effects.h"
 #include "engine/animation/particles.h"
 #include "kit/kit.h"
 #include "screens/hud/ornaments.h"
@@ -15,7 +16,7 @@ PopupLevelUp& BuildPopupLevelUp(SceneObject& parent) {
   SceneObject& show = root.AddChild("Show", ui::Centre(0, 250));
   auto& strip = kit::Plate(show, "Strip", ui::Centre().Sized(2200, 420), "hud/Strip"_sprite);
   popup.cgBgDarkThin = Faded(strip.Object(), 0);
-  popup.vfxBg = AddEffect(show, {}, "hud/Twinkle"_effect);
+  popup.vfxBg = AddEffect(show, {}, ManagerResource::vfxSparkles);
 
   SceneObject& medal = show.AddChild("Medal", ui::Centre(0, 62));
   popup.goImageLevel = medal;

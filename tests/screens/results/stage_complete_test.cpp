@@ -1,0 +1,131 @@
+#include <fmt/core.h>
+
+#include "core/state/gb.h"
+#include "core/state/table_records.h"
+#include "screens/hud/live_run.h"
+#include "screens/results/result_rules.h"
+#include "support/play_test.h"
+#include "tank/rules/score.h"
+#include "tank/rules/scoring.h"
+
+namespace mirt {
+namespace {
+
+class StageCompleteTest : public PlayTest {
+ protected:
+  // Ends on the level-complete screen, with its buttons out and no diamonds in the purse.
+  void Win(int level, int score = 0) {
+    Play(fmt::format("start adventure {}", level));
+    UtilsMirt::AddScore(score);
+    LiveRun().quantityBossDestroyed = LiveRun().quantityBoss;
+    ManagerGame::instance->WinAdventure();
+    Play(R"(wait-press ButtonCollect
+            until ButtonClaim
+            wait 2
+            set GB.moneyYellow 0)");
+  }
+
+  void ExpectPaid(int diamonds, int dna) {
+    Play(fmt::format("expect GB.moneyYellow {0}\nexpect save.ksPlayerMoneyYellow {0}", diamonds));
+    int allDna = 0;
+    for (const auto& [pet, info] : GB.PETS_INFO) allDna += info.dna;
+    EXPECT_EQ(allDna, dna);
+  }
+};
+
+TEST_F(StageCompleteTest, TheChestPaysOnceAtThePress) {
+  Play("start adventure 2");
+  M_LevelData& row = *ManagerGame::instance->levelData;
+  row.rewardPetId = E_PetId::None;
+  row.rewardMoneyId = E_MoneyId::Gem1;
+  row.rewardQuantity = 30;
+  ManagerGame::instance->WinAdventure();
+  Play(R"(set GB.moneyYellow 0
+          wait-press ButtonCollect
+          expect text.Diamond/Quantity "x30"
+          press ButtonCollect
+          expect save.ksPlayerMoneyYellow 30
+          until StageComplete
+          expect GB.moneyYellow 30
+          expect GB.winsMirt 1)");
+}
+
+TEST_F(StageCompleteTest, APlainClaimPaysOnceAndThenShowsTheInterstitialThatIsDue) {
+  Win(9);
+  Play(R"(ads reward
+          set GB.winsMirt 3
+          press ButtonClaim
+          press ButtonClaim
+          press ButtonClaimAds
+          until-gone StageComplete
+          expect services has {"action":"show","detail":"interstitial"})");
+  ExpectPaid(130, 6);
+}
+
+TEST_F(StageCompleteTest, AnAdvertisementDoublesTheRewardsOnlyWhenItIsWatchedToItsEnd) {
+  Win(9);
+  for (const char* ending : {"close", "fail", "none"}) {
+    Play(fmt::format("ads {}\npress ButtonClaimAds\nwait 4\nexpect GB.moneyYellow 0", ending));
+    Play("ads reward");
+  }
+  Play(R"(press ButtonClaimAds
+          until Badge2X
+          press ButtonClaim
+          press ButtonClaimAds
+          until-gone StageComplete)");
+  ExpectPaid(260, 12);
+}
+
+TEST_F(StageCompleteTest, AClaimSurvivesClosingTheGameWhileItIsCountedOut) {
+  Win(9);
+  Play("press ButtonClaim\nwait 0.2");
+  CloseGame();
+  Play("until MainMenu");
+  ExpectPaid(130, 6);
+}
+
+TEST_F(StageCompleteTest, TheScoreIsAddedOnceAcrossSeveralLevelUps) {
+  Win(1, 530);
+  // The first three levels take 50, 150 and 300.
+  Play(R"(expect save.ksPlayerLevel 4
+          expect save.ksPlayerScore 30
+          expect save.ksPlayerScoreTotal 530
+          expect text.BarLevel/Slider/Text "30/500"
+          expect shows.Dna false)");
+  EXPECT_THAT(ShareTextsOfWin(LiveRun().levelIdSaved).sheet, testing::HasSubstr("level _1_1!"));
+
+  UtilsMirt::SetLevel(300);
+  AddScoreWithLevelUps(2 * GB.scoreLevelUp);
+  EXPECT_EQ(GB.level, 300);
+}
+
+TEST_F(StageCompleteTest, ARushPaysAShareOfItsCoinsAndOpensTheNextScene) {
+  Play("start rush 1\nset run.moneyGreen 12345\nset GB.moneyYellow 0");
+  const int reward = RushReward(ManagerGame::instance->levelData->percentRewardRush, 12345);
+  ASSERT_GE(reward, 10);
+  ManagerGame::instance->FinishRush();
+  Play(R"(wait-press ButtonClaim
+          until MainMenu
+          expect save.ksQuantityRushTankMax 2
+          expect services has {"action":"store-review"})");
+  ExpectPaid(reward, 0);
+}
+
+TEST_F(StageCompleteTest, InterstitialsFollowTheWinCadence) {
+  Play("start menu");
+  const auto due = [](E_Mode mode, int start) {
+    GB.modeGame = mode;
+    GB.FREQUENCY_ADS_INTERSTITIAL_WIN_START = start;
+    std::vector<int> wins;
+    for (GB.winsMirt = 1; GB.winsMirt <= 8; ++GB.winsMirt) {
+      if (IsInterstitialDueAfterWin()) wins.push_back(GB.winsMirt);
+    }
+    return wins;
+  };
+  EXPECT_THAT(due(E_Mode::Adventure, 3), testing::ElementsAre(3, 4, 8));
+  EXPECT_THAT(due(E_Mode::Rush, 3), testing::ElementsAre(2, 4, 6, 8));
+  EXPECT_THAT(due(E_Mode::Rush, 1), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace mirt
