@@ -6,7 +6,8 @@
 #include "engine/text/text.h"
 #include "screens/hud/button_tool_bar.h"
 #include "screens/hud/ornaments.h"
-#include "tank/level/manager_game.h"
+#include "screens/hud/live_run.h"
+#include "engine/ui/group.h"
 
 namespace mirt {
 namespace {
@@ -49,6 +50,9 @@ void GuideGun::HideGuideChest(int indexSlot) {
   slotTimer_.Stop();
   ScaleOut(*goGuideChest);
 }
+
+// No hint shows through a result screen, but a revived run gets its lesson back.
+void GuideGun::OnLateFrame() { cgHints->alpha = LiveRun().isFinished ? 0 : 1; }
 
 void GuideGun::StartGuide() { ShowGunHint(ScriptLocalization::aEnable_gun_now()); }
 

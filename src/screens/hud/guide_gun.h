@@ -9,6 +9,10 @@ namespace mirt {
 
 class Text;
 
+namespace ui {
+class Group;
+}
+
 // The pointing hands that teach the first levels: at a slot, at the gun's switch and at the water.
 // They never take a press.
 class GuideGun : public Component {
@@ -28,7 +32,10 @@ class GuideGun : public Component {
   Handle<SceneObject> goGuideEnableGun;
   Handle<Text> textGuideEnableDisableGun;
   Handle<SceneObject> goGuideTapAnywhere;
+  Handle<ui::Group> cgHints;
   int indexSlotCurrent = -1;
+
+  void OnLateFrame() override;
 
  private:
   void PointAt(const SceneObject& slot, bool isUpsideDown);

@@ -6,8 +6,9 @@
 namespace mirt {
 namespace {
 
-constexpr Vec2 kWordsSize{560, 170};
-constexpr Vec2 kWordsBesideSlot{560, 60};
+constexpr Vec2 kWordsSize{600, 170};
+constexpr Vec2 kWordsBesideSlot{590, 60};
+constexpr float kWordsBelowSlot = -125;  // clear of the top row
 constexpr float kHandPointsAt = 128;  // degrees, as it is drawn
 constexpr float kBeatSeconds = 0.5f;
 
@@ -39,6 +40,7 @@ Text& AddWords(SceneObject& hint, Vec2 at, kit::Tail tail) {
 GuideGun& BuildGuideGun(SceneObject& parent, const Placement& gunSwitch) {
   SceneObject& root = parent.AddChild("GuideGun", ui::Fill());
   auto& guide = root.Add<GuideGun>();
+  guide.cgHints = root.Add<ui::Group>();
 
   guide.goGuideChest = AddHint(root, "GuideSlot", ui::Left());
   AddPointingHand(*guide.goGuideChest, 180, 56);
@@ -46,7 +48,7 @@ GuideGun& BuildGuideGun(SceneObject& parent, const Placement& gunSwitch) {
 
   guide.goGuideEnableGun = AddHint(root, "GuideSwitch", gunSwitch);
   AddPointingHand(*guide.goGuideEnableGun, -50, 70);
-  guide.textGuideEnableDisableGun = AddWords(*guide.goGuideEnableGun, {-200, 370}, kit::Tail::Down);
+  guide.textGuideEnableDisableGun = AddWords(*guide.goGuideEnableGun, {-200, 340}, kit::Tail::Down);
 
   guide.goGuideTapAnywhere = AddHint(root, "GuideTapAnywhere", ui::Centre(0, 40));
   auto& sights = kit::Picture(*guide.goGuideTapAnywhere, "Sights", {}, "hud/Sights"_sprite);
@@ -60,7 +62,7 @@ GuideGun& BuildGuideGun(SceneObject& parent, const Placement& gunSwitch) {
 void GuideGun::PointAt(const SceneObject& slot, bool isUpsideDown) {
   goGuideChest->SetPosition(slot.Position());
   textGuideChest->Object().Parent()->GetRect().SetAnchoredPosition(
-      {kWordsBesideSlot.x, isUpsideDown ? -kWordsBesideSlot.y : kWordsBesideSlot.y});
+      {kWordsBesideSlot.x, isUpsideDown ? kWordsBelowSlot : kWordsBesideSlot.y});
 }
 
 }  // namespace mirt

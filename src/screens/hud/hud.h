@@ -56,7 +56,7 @@ struct Hud {
 // Laid out for `GB.modeGame`: a Zen tank has its diamond bar where the others have their coins.
 Hud BuildHud(SceneObject& canvas);
 
-// Lifts the title above the level-complete screen, as the last child of the canvas.
+// Lifts the title above the level-complete screen, and clears away what would show through it.
 void RaiseLevelTitle(const Hud& hud);
 
 }  // namespace mirt

@@ -3,6 +3,7 @@
 #include "core/audio/sound.h"
 #include "core/fx/timer_count_down.h"
 #include "core/localization/terms.h"
+#include "core/state/cs_tank.h"
 #include "kit/kit.h"
 #include "screens/hud/bar_money.h"
 #include "screens/hud/bar_score.h"
@@ -35,12 +36,12 @@ void AddToolBar(SceneObject& canvas, Hud& hud) {
   for (std::size_t i = 0; i < hud.scriptButtons.size(); ++i) {
     hud.scriptButtons[i] = BuildButtonToolBar(slots, static_cast<E_ButtonToolBarId>(i));
   }
-  hud.scriptButtons[4]->SetIcon("items/SlotFoodQuantity"_sprite);
-  hud.scriptButtons[5]->SetIcon(SpriteOfGun(E_GunId::Gun2));
+  hud.scriptButtons[CS::SLOT_5]->SetIcon("items/SlotFoodQuantity"_sprite);
 }
 
 void AddBars(SceneObject& canvas, Hud& hud) {
-  hud.barScore = BuildBarScore(canvas, ui::TopLeft(kToolBarWidth + 240, kTopRow));
+  const Placement score = ui::TopLeft(kToolBarWidth + 80, kTopRow).Pivoted(0, 0.5f);
+  hud.barScore = BuildBarScore(canvas, score.Sized(UtilsMirt::IsAdventure() ? 320 : 220, 52));
   hud.cgBarScore = hud.barScore->Object().Get<ui::Group>();
   hud.barMoneyGreen = BuildBarMoneyGreen(canvas, kPurse);
   hud.cgBarMoneyGreen = hud.barMoneyGreen->Object().Get<ui::Group>();
@@ -93,6 +94,7 @@ Hud BuildHud(SceneObject& canvas) {
 
 void RaiseLevelTitle(const Hud& hud) {
   hud.barScore->Object().SetActive(false);
+  hud.buttonGun->Object().SetActive(false);
   hud.textLevelName->Object().MoveToFront();
   hud.textLevelName->Object().GetRect().SetAnchoredPosition({0, -44});
   hud.textLevelName->SetStyle(kit::kTitleText.Sized(50));

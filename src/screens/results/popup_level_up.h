@@ -25,6 +25,8 @@ class PopupLevelUp : public Component {
  private:
   void OnCreate() override;
   Routine Celebrate();
+
+  bool isCelebrating_ = false;
 };
 
 PopupLevelUp& BuildPopupLevelUp(SceneObject& parent);

@@ -13,20 +13,20 @@ PopupLevelUp& BuildPopupLevelUp(SceneObject& parent) {
   popup.cgParent = Faded(root, 1);
 
   // High up, where it hides neither the count of a result nor the floor of a tank.
-  SceneObject& show = root.AddChild("Show", ui::Centre(0, 250));
-  auto& strip = kit::Plate(show, "Strip", ui::Centre().Sized(2200, 420), "hud/Strip"_sprite);
+  SceneObject& show = root.AddChild("Show", ui::Centre(0, 228));
+  auto& strip = kit::Plate(show, "Strip", ui::Centre().Sized(2200, 384), "hud/Strip"_sprite);
   popup.cgBgDarkThin = Faded(strip.Object(), 0);
   popup.vfxBg = AddEffect(show, {}, ManagerResource::vfxSparkles);
 
-  SceneObject& medal = show.AddChild("Medal", ui::Centre(0, 62));
+  SceneObject& medal = show.AddChild("Medal", ui::Centre(0, 58));
   popup.goImageLevel = medal;
-  AddRays(medal, ui::Centre().Sized(640, 640));
+  AddRays(medal, ui::Centre().Sized(560, 560), kSunlight.WithAlpha(0.55f));
   popup.goContainerVfx = medal.AddChild("Effects");
-  kit::Picture(medal, "Picture", ui::Centre().Sized(280, 280), "hud/LevelMedal"_sprite);
+  kit::Picture(medal, "Picture", ui::Centre().Sized(256, 256), "hud/LevelMedal"_sprite);
   popup.textLevel =
-      kit::Label(medal, "Level", ui::Centre(0, 2).Sized(156, 170), {}, kit::kTitleText.Sized(104));
+      kit::Label(medal, "Level", ui::Centre(0, 2).Sized(144, 170), {}, kit::kTitleText.Sized(104));
 
-  popup.goTextLevelUp = kit::Label(show, "Words", ui::Centre(0, -136).Sized(1100, 150),
+  popup.goTextLevelUp = kit::Label(strip.Object(), "Words", ui::Centre(0, -122).Sized(1100, 150),
                                    "<wave>" + ScriptLocalization::LEVEL_UP() + "</wave>",
                                    kit::kTitleText.Sized(92).Colored(kit::kGold))
                             .Object();

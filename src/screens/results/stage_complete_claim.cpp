@@ -77,6 +77,7 @@ void StageComplete::Double() {
 
 Routine StageComplete::Claim() {
   GB.fromMirt = CS::FROM_WIN;
+  tween::Fade(Faded(*goButtons, 1), 0, kFlightSeconds);
   if (UtilsMirt::IsAdventure()) PlaySound(acSound_TransitionSoft);
   FlyTo(*rewardMoney.picture, barMoney->IconPosition());
   if (GB.rewardDna) FlyTo(*rewardDna.picture, barLevel->Object().Position());

@@ -119,9 +119,9 @@ StageComplete& BuildStageComplete(SceneObject& parent) {
   AddEffect(sky, ui::Bottom(), "hud/RisingBubbles"_effect);
   AddEffect(sky, {}, ManagerResource::vfxFireworks);
 
-  screen.goMascot = root.AddChild("Mascot", ui::Centre(-690, -420));
-  screen.goMascot->Add<Rig>("mascot/Nimu"_rig, "win");
+  screen.goMascot = root.AddChild("Mascot", ui::Centre(-680, -400));
   screen.goMascot->SetActive(false);
+  screen.goMascot->AddChild("Rig").Add<Rig>("mascot/Nimu"_rig, "win").Object().SetScale(0.9f);
   AddPanel(root, screen);
   AddStars(root, screen);
   screen.goTitle = AddBanner(root, ui::Centre(), true, ScriptLocalization::VICTORY());

@@ -35,7 +35,7 @@ TEST_F(HudTest, ASlotHintThatIsTakenOverKeepsItsOwnTime) {
 }
 
 TEST_F(HudTest, TheFailedScreenStaysUsableUntilAnAdvertisementIsWatchedToItsEnd) {
-  Play("start adventure 2");
+  Play("start rush 1");
   ManagerGame::instance->ShowStageFailed();
   Play(R"(ads close
           wait-press ButtonContinue

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/state/cs_progress.h"
 #include "core/state/gb.h"
 #include "core/state/table_records.h"
 #include "screens/hud/live_run.h"
@@ -85,14 +86,14 @@ TEST_F(StageCompleteTest, AClaimSurvivesClosingTheGameWhileItIsCountedOut) {
 }
 
 TEST_F(StageCompleteTest, TheScoreIsAddedOnceAcrossSeveralLevelUps) {
-  Win(1, 530);
+  Win(2, 530);
   // The first three levels take 50, 150 and 300.
   Play(R"(expect save.ksPlayerLevel 4
           expect save.ksPlayerScore 30
           expect save.ksPlayerScoreTotal 530
           expect text.BarLevel/Slider/Text "30/500"
           expect shows.Dna false)");
-  EXPECT_THAT(ShareTextsOfWin(LiveRun().levelIdSaved).sheet, testing::HasSubstr("level _1_1!"));
+  EXPECT_THAT(ShareTextsOfWin(LiveRun().levelIdSaved).sheet, testing::HasSubstr("level _1_2!"));
 
   UtilsMirt::SetLevel(300);
   AddScoreWithLevelUps(2 * GB.scoreLevelUp);
@@ -109,6 +110,18 @@ TEST_F(StageCompleteTest, ARushPaysAShareOfItsCoinsAndOpensTheNextScene) {
           expect save.ksQuantityRushTankMax 2
           expect services has {"action":"store-review"})");
   ExpectPaid(reward, 0);
+}
+
+TEST_F(StageCompleteTest, AComposerFulfilsTheShareMissionOnlyWhenItIsDone) {
+  Win(9);
+  const int& status = GB.missionStatuses[KeyOf(E_MissionId::ShareGameResultOfAnyModeOnSocial)];
+  Play(R"(press ButtonTwitter
+          wait-press ButtonCancel
+          wait-press ButtonOk
+          until-gone PopupAlert)");
+  EXPECT_NE(status, CS::MISSION_STATUS_CLAIM);
+  Play("press ButtonTwitter\nwait-press ButtonCopy\nwait 2");
+  EXPECT_EQ(status, CS::MISSION_STATUS_CLAIM);
 }
 
 TEST_F(StageCompleteTest, InterstitialsFollowTheWinCadence) {
