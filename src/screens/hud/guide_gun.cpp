@@ -4,10 +4,10 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
-#include "screens/hud/button_tool_bar.h"
-#include "screens/hud/ornaments.h"
-#include "screens/hud/live_run.h"
 #include "engine/ui/group.h"
+#include "screens/hud/button_tool_bar.h"
+#include "screens/hud/live_run.h"
+#include "screens/hud/ornaments.h"
 
 namespace mirt {
 namespace {

@@ -9,7 +9,7 @@ namespace {
 constexpr Vec2 kWordsSize{600, 170};
 constexpr Vec2 kWordsBesideSlot{590, 60};
 constexpr float kWordsBelowSlot = -125;  // clear of the top row
-constexpr float kHandPointsAt = 128;  // degrees, as it is drawn
+constexpr float kHandPointsAt = 128;     // degrees, as it is drawn
 constexpr float kBeatSeconds = 0.5f;
 
 SceneObject& AddHint(SceneObject& guide, std::string name, const Placement& place) {

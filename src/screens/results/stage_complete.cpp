@@ -21,6 +21,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/group.h"
+#include "engine/ui/place.h"
 #include "screens/hud/bar_level.h"
 #include "screens/hud/live_run.h"
 #include "screens/hud/ornaments.h"
@@ -35,6 +36,7 @@ namespace {
 using UtilsMirt::FormatNumberMoney;
 using UtilsMirt::IsAdventure;
 
+constexpr Placement kToastPlace = ui::Top(0, -50).Sized(1900, 50);
 constexpr float kFanfareSeconds = 4;
 constexpr float kTitleY = 350;
 constexpr float kStarGap = 0.6f;
@@ -58,6 +60,8 @@ void StageComplete::OnStart() {
   // The level has added its score as it went. The count adds it again, this time with level-ups.
   if (IsAdventure()) GB.score = std::max(GB.score - LiveRun().scoreStage, 0);
   barLevel->Init();
+  // At the bottom, the news that no advertisement is ready would cover the claim buttons.
+  if (GB.toastGameplay) GB.toastGameplay->GetRect().Place(kToastPlace);
   StartRoutine(Show());
 }
 

@@ -8,7 +8,6 @@
 #include "core/state/cs_tank.h"
 #include "core/state/randomize_list.h"
 #include "screens/hud/button_gun.h"
-#include "screens/hud/button_gun.h"
 #include "screens/hud/button_tool_bar.h"
 #include "tank/level/first_level.h"
 #include "tank/level/level_stage.h"

@@ -1,7 +1,7 @@
-#include "screens/hud/guide_gun.h"
-#include "engine/scene/scene.h"
 #include "core/state/gb.h"
 #include "core/state/table_records.h"
+#include "engine/scene/scene.h"
+#include "screens/hud/guide_gun.h"
 #include "screens/hud/live_run.h"
 #include "support/play_test.h"
 

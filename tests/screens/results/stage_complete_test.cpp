@@ -120,7 +120,7 @@ TEST_F(StageCompleteTest, AComposerFulfilsTheShareMissionOnlyWhenItIsDone) {
           wait-press ButtonOk
           until-gone PopupAlert)");
   EXPECT_NE(status, CS::MISSION_STATUS_CLAIM);
-  Play("press ButtonTwitter\nwait-press ButtonCopy\nwait 2");
+  Play("press ButtonTwitter\nwait-press ButtonCopy\nwait-press ButtonCancel\nwait 2");
   EXPECT_EQ(status, CS::MISSION_STATUS_CLAIM);
 }
 
