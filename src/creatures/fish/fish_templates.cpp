@@ -1,6 +1,12 @@
 #include "core/state/cs_fish.h"
+#include "creatures/fish/bottle.h"
+#include "creatures/fish/clam.h"
 #include "creatures/fish/guppy.h"
+#include "creatures/fish/jelly.h"
 #include "creatures/fish/mom.h"
+#include "creatures/fish/predator.h"
+#include "creatures/fish/starfish.h"
+#include "creatures/fish/urchin.h"
 #include "tank/entities/fish_template.h"
 
 namespace mirt {
@@ -14,6 +20,14 @@ struct Kind {
 constexpr Kind kKinds[] = {
     {E_FishId::Goldie, {BuildGuppy, "fish/Guppy"_rig}},
     {E_FishId::Mom, {BuildMom, "fish/Mom"_rig}},
+    {E_FishId::Piranha, {BuildCarnivore, "fish/Carnivore"_rig}},
+    {E_FishId::Terrijaw, {BuildUltravore, "fish/Ultravore"_rig}},
+    {E_FishId::Urchin, {BuildUrchin, "fish/Urchin"_rig}},
+    {E_FishId::UrchinRed, {BuildUrchin, "fish/UrchinRed"_rig}},
+    {E_FishId::Starfish, {BuildStarfish, "fish/Starfish"_rig}},
+    {E_FishId::Clam, {BuildClam, "fish/Clam"_rig, "idle"}},
+    {E_FishId::Booling, {BuildBottle, "fish/Bottle"_rig, "idle"}},
+    {E_FishId::Jelly, {.build = BuildJelly, .buildDisplay = BuildJellyDisplay}},
 };
 
 // The other variants wear their base kind's rig.

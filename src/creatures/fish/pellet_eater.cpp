@@ -30,14 +30,13 @@ void PelletEater::OnChildContactStay(Collider& other) {
   if (other.Tag() != tag::kFood || !CanEat()) return;
   Food& pellet = *FoodOf(other);
   if (!pellet.IsEdible() || !Likes(pellet)) return;
-  foodScript_ = pellet;
-  foodRecord_ = pellet.mFoodSaved;
+  foodScript_.Hold(pellet);
   SetAnimation(E_AnimationState::Eat);
 }
 
 bool PelletEater::NowEat() {
-  Food* pellet = std::exchange(foodScript_, nullptr);
-  if (!pellet || pellet->mFoodSaved != foodRecord_ || !pellet->IsEdible()) return false;
+  Food* pellet = foodScript_.Take();
+  if (!pellet || !pellet->IsEdible()) return false;
   PlaySoundEat();
   Digest(pellet->foodQuality);
   pellet->DestroyManually();

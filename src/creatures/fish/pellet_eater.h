@@ -1,10 +1,9 @@
 #pragma once
 
+#include "creatures/fish/held.h"
 #include "tank/entities/fish.h"
 
 namespace mirt {
-
-struct M_FoodSaved;
 
 // A fish that lives on pellets and grows from Small to Large by them, opening toolbar slots.
 class PelletEater : public Fish {
@@ -28,9 +27,7 @@ class PelletEater : public Fish {
   void CalculateTimesEatToGrow();
   void UnlockSlotSpecial();
 
-  Handle<Food> foodScript_;
-  // Should another fish be quicker, the pellet's object may be back as another pellet.
-  std::shared_ptr<M_FoodSaved> foodRecord_;
+  HeldPellet foodScript_;
   E_FoodQuality foodQualityLast_ = E_FoodQuality::One;  // the best so far
   int timesEatToGrow_ = 0;
 };

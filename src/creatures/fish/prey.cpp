@@ -1,0 +1,56 @@
+#include "creatures/fish/prey.h"
+
+#include "core/utils/delay.h"
+#include "engine/render/sprite_view.h"
+#include "engine/scene/scene_object.h"
+#include "tank/entities/fish.h"
+
+namespace mirt {
+namespace {
+
+constexpr int kHintsInLevel = 3;
+constexpr float kHintSeconds = 15;
+constexpr float kHintShrinkSeconds = 0.3f;
+constexpr float kHintScale = 1.25f;
+constexpr Vec2 kHintPosition{0, 2.5f};
+constexpr Vec2 kCloudOffset{0.5f, 0.35f};  // So that its tail ends above the head.
+constexpr float kGlowBrightness = 2;
+constexpr float kGlowSeconds = 0.5f;
+
+}  // namespace
+
+bool IsWorthChasing(const Fish* prey, E_FishChildId size) {
+  if (!prey || prey->Object().IsDoomed()) return false;
+  const M_EntitySaved& saved = *prey->mEntitySaved;
+  return !saved.isDead && !saved.isSpawning && !saved.isCollected && !saved.isBeingSwallowed &&
+         prey->fishChildId == size;
+}
+
+bool Swallow(Fish* prey) {
+  if (!prey || prey->Object().IsDoomed() || std::exchange(prey->mEntitySaved->isCollected, true))
+    return false;
+  prey->DestroyManually();
+  return true;
+}
+
+void ShowPreyHint(Fish& hunter, const Victim& victim, int& count) {
+  if (count >= kHintsInLevel) return;
+  ++count;
+
+  SceneObject& hint = hunter.Object().AddChild("PreyHint");
+  hint.SetLocalPosition(kHintPosition);
+  hint.SetScale(kHintScale);
+  SceneObject& cloud = hint.AddChild("Cloud");
+  cloud.SetLocalPosition(kCloudOffset);
+  auto& bubble = cloud.Add<SpriteView>("items/HintBubble"_sprite);
+  SceneObject& content = cloud.AddChild("Victim");
+  content.SetScale(victim.scale);
+  auto& picture = content.Add<SpriteView>(victim.picture);
+  if (victim.glows)
+    tween::Field(picture, picture.look.brightness, kGlowBrightness, kGlowSeconds).PingPong();
+
+  DoDelay(bubble, kHintSeconds,
+          [&hint] { tween::Scale(hint, 0, kHintShrinkSeconds).Then(hint, &SceneObject::Destroy); });
+}
+
+}  // namespace mirt
