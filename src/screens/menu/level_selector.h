@@ -68,7 +68,6 @@ class LevelSelector : public Component {
   Tween SlidePageIn();
   float PageDistance() const;
   void StartLevel();
-  void EnterTank();
 
   int indexPanelLevel_ = 0;
   Tween sliding_;

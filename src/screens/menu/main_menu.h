@@ -91,10 +91,10 @@ class MainMenu : public Component {
 
   void ProcessUI();
   void ProcessRewardUnlock();
-  void SlideIn();
   void Leave(int sceneId, std::string_view sceneName);
-  void AskToUnlockZenScene(int zenId);
-  void BuyZenScene(int zenId);
+  void AskToUnlockZenScene(int index);
+  void BuyZenScene(int index);
+  void OfferGift();
   void PayGift();
 
   // main_menu_guides.cpp

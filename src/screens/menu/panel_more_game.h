@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/scene/component.h"
 #include "engine/scene/rect.h"
 
@@ -17,7 +15,6 @@ class PanelMoreGame : public Component {
   void Hide();
 
   Handle<SceneObject> rtParent;
-  std::array<Handle<SceneObject>, 3> goGames;
   bool isAnimated = true;
 
  private:
