@@ -4,6 +4,7 @@
 #include "core/startup/splash.h"
 #include "core/state/cs_scenes.h"
 #include "gallery/scenes.h"
+#include "screens/menu/level_selector.h"
 #include "screens/menu/main_menu_scene.h"
 #include "tank/level/tank_scene.h"
 
@@ -13,6 +14,7 @@ namespace {
 constexpr SceneEntry kScenes[] = {
     {CS::SCENE_NAME__SPLASH, BuildSplashScene},
     {CS::SCENE_NAME__MAIN_MENU, BuildMainMenuScene},
+    {CS::SCENE_NAME__LEVEL_SELECTOR, BuildLevelSelectorScene},
     {CS::SCENE_NAME__GAME, BuildTankScene},
     {CS::SCENE_NAME__MINI_GAME__TOLLWICK, TollwickGame::BuildMenuScene},
     {TollwickGame::kGameScene, TollwickGame::BuildGameScene},

@@ -1,5 +1,6 @@
 #include "core/fx/ambience.h"
 #include "core/localization/localize.h"
+#include "engine/animation/rig.h"
 #include "kit/kit.h"
 #include "screens/menu/mode_unlocks.h"
 #include "screens/menu/popup_guide.h"
