@@ -7,7 +7,6 @@
 #include "core/state/cs_keys.h"
 #include "core/state/cs_services.h"
 #include "core/state/gb.h"
-
 #include "engine/scene/scene_object.h"
 #include "screens/popups/popup_alert.h"
 

@@ -119,9 +119,9 @@ void LevelSelector::ShowState(E_LevelId levelId) {
   const LevelButton& button = buttonLevels[kAllLevels.IndexOf(levelId)];
   const bool isFocused = levelId == GB.levelMax || levelId == GB.levelId;
   button.focus->SetActive(isFocused);
-  button.image->SetSprite(isFocused                ? ManagerResource::spriteButtonLevel_Shine
+  button.image->SetSprite(isFocused               ? ManagerResource::spriteButtonLevel_Shine
                           : levelId < GB.levelMax ? ManagerResource::spriteButtonLevel_Done
-                                                   : ManagerResource::spriteButtonLevel_Undone);
+                                                  : ManagerResource::spriteButtonLevel_Undone);
 }
 
 void LevelSelector::Focus(E_LevelId levelId) {

@@ -14,7 +14,8 @@ namespace {
 
 // The two offers are never on show together.
 kit::ButtonParts AddOffer(SceneObject& screen, std::string name, Term caption) {
-  const auto offer = kit::BareButton(screen, std::move(name), ui::Centre(690, -430).Sized(380, 124));
+  const auto offer =
+      kit::BareButton(screen, std::move(name), ui::Centre(690, -430).Sized(380, 124));
   kit::Plate(offer.face, "Plate", ui::Fill(), "kit/ButtonOrange"_sprite);
   TextStyle style = kit::kButtonText.Sized(36);
   style.outlineColor = kit::OutlineOf(kit::Tone::Orange);

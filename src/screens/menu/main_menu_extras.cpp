@@ -95,12 +95,13 @@ void MainMenu::OfferGift() {
     UtilsMirt::Analytic(CS::ANALYTIC_EVENT_MIRT_RESULT_GIFT, "yes");
     ManagerAds::ShowAdRewarded({*this, &MainMenu::PayGift});
   };
-  UtilsMirt::ShowPopupAlert(
-      {.title = ScriptLocalization::Watch_Ads(),
-       .content = ScriptLocalization::Watch_an_Ads_to_get_diamonds(),
-       .isConfirm = true,
-       .actionButtonOk = {*this, watch},
-       .actionButtonCancel = [] { UtilsMirt::Analytic(CS::ANALYTIC_EVENT_MIRT_RESULT_GIFT, "no"); }});
+  UtilsMirt::ShowPopupAlert({.title = ScriptLocalization::Watch_Ads(),
+                             .content = ScriptLocalization::Watch_an_Ads_to_get_diamonds(),
+                             .isConfirm = true,
+                             .actionButtonOk = {*this, watch},
+                             .actionButtonCancel = [] {
+                               UtilsMirt::Analytic(CS::ANALYTIC_EVENT_MIRT_RESULT_GIFT, "no");
+                             }});
 }
 
 void MainMenu::PayGift() {

@@ -39,7 +39,8 @@ void AddMascot(MainMenu& menu, SceneObject& root) {
 }
 
 kit::ButtonParts AddExtra(SceneObject& bar, std::string name, float y, Sprite icon, Term caption) {
-  const auto button = kit::SquareButton(bar, std::move(name), ui::Centre(0, y).Sized(140, 140), icon);
+  const auto button =
+      kit::SquareButton(bar, std::move(name), ui::Centre(0, y).Sized(140, 140), icon);
   button.icon->Object().SetScale(1.14f);
   Localize(kit::Label(button.face, "Text", ui::Bottom(0, -2).Sized(196, 48), {},
                       kit::kTitleText.Sized(36)),
@@ -63,8 +64,7 @@ void AddExtraBar(MainMenu& menu, SceneObject& root) {
 
 void AddTopEdge(MainMenu& menu, SceneObject& root) {
   menu.barLevel = BuildBarLevel(root, ui::TopLeft(262, -66));
-  BuildBarMoneyYellow(root, ui::TopLeft(660, -66))
-      .shopOpened.Connect(menu, &MainMenu::HideMainGui);
+  BuildBarMoneyYellow(root, ui::TopLeft(660, -66)).shopOpened.Connect(menu, &MainMenu::HideMainGui);
   kit::RoundButton(root, "ButtonSettings", ui::TopRight(-76, -72).Sized(104, 104), kit::Glyph::Gear)
       .OnPress(menu, &MainMenu::ActionButtonSettings);
 }
@@ -86,8 +86,8 @@ void AddBottomCorner(MainMenu& menu, SceneObject& root) {
 }
 
 // A picture that glitters and is a button.
-kit::ButtonParts AddPrize(SceneObject& root, std::string name, const Placement& place, Sprite sprite,
-                          std::string_view motion) {
+kit::ButtonParts AddPrize(SceneObject& root, std::string name, const Placement& place,
+                          Sprite sprite, std::string_view motion) {
   const auto prize = kit::BareButton(root, std::move(name), place);
   SceneObject& shine = prize.face.AddChild("Shine");
   shine.SetScale(0.4f);

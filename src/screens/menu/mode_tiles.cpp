@@ -67,8 +67,8 @@ SceneObject& AddLocker(SceneObject& face) {
 }
 
 void AddLogo(SceneObject& bar) {
-  AddEmblem(bar, ui::Top(-232, 84).Sized(470, 153), "title/LogoMirt"_sprite, 0);
-  AddEmblem(bar, ui::Top(128, 84).Sized(430, 140), "title/LogoBrask"_sprite, 1.2f);
+  AddEmblem(bar, ui::Top(-254, 86).Sized(440, 143), "title/LogoMirt"_sprite, 0);
+  AddEmblem(bar, ui::Top(126, 86).Sized(420, 137), "title/LogoBrask"_sprite, 1.2f);
 }
 
 void AddAdventure(MainMenu& menu, SceneObject& bar) {
@@ -89,8 +89,9 @@ void AddAdventure(MainMenu& menu, SceneObject& bar) {
 
 void AddMode(MainMenu& menu, SceneObject& bar, int column) {
   const Tile& mode = kModes[column];
-  const auto tile = kit::PictureButton(bar, mode.name, ui::Top(ColumnX(column, 4), -379), mode.plate)
-                        .OnPress(menu, mode.press);
+  const auto tile =
+      kit::PictureButton(bar, mode.name, ui::Top(ColumnX(column, 4), -379), mode.plate)
+          .OnPress(menu, mode.press);
   AddEmblem(tile.face, ui::Top(0, -84).Sized(156, 156), mode.emblem, 0.8f * column);
   Localize(kit::Label(tile.face, "Text", ui::BottomBand(48, 56, 10), {}, Caption(38, mode.outline)),
            mode.caption);
@@ -98,9 +99,10 @@ void AddMode(MainMenu& menu, SceneObject& bar, int column) {
 }
 
 void AddZenTank(MainMenu& menu, SceneObject& bar, int index) {
-  const auto tile = kit::BareButton(bar, fmt::format("ButtonZen{}", index + 1),
-                                    ui::Top(ColumnX(index, 3), -594).Sized(283, 172))
-                        .OnPress(menu, [&menu, index] { menu.ActionButtonPlay_VirtualTank(index); });
+  const auto tile =
+      kit::BareButton(bar, fmt::format("ButtonZen{}", index + 1),
+                      ui::Top(ColumnX(index, 3), -594).Sized(283, 172))
+          .OnPress(menu, [&menu, index] { menu.ActionButtonPlay_VirtualTank(index); });
   auto& seascape = kit::Picture(tile.face, "Seascape", ui::Inset(14, 14, 14, 22));
   seascape.fit = ui::Fit::Cover;
   menu.imgBackdropVTTanks[index] = seascape;
@@ -129,8 +131,9 @@ void BuildMiniGameBar(MainMenu& menu, SceneObject& parent) {
       parent.AddChild("BarMiniGames", ui::BottomRight(kBarX, 90).Sized(kBarWidth, 140));
   menu.barMiniGames = {bar, {0, -180}};
   for (int column = 0; const Tile& game : kMiniGames) {
-    const auto tile = kit::PictureButton(bar, game.name, ui::Centre(ColumnX(column++, 2)), game.plate)
-                          .OnPress(menu, game.press);
+    const auto tile =
+        kit::PictureButton(bar, game.name, ui::Centre(ColumnX(column++, 2)), game.plate)
+            .OnPress(menu, game.press);
     AddEmblem(tile.face, ui::Left(78, 12).Sized(124, 124), game.emblem, 1.5f * column);
     TextStyle style = Caption(40, game.outline);
     style.wraps = true;

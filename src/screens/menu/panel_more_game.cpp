@@ -41,9 +41,9 @@ PanelMoreGame& BuildPanelMoreGame(SceneObject& parent, const Placement& place) {
   SceneObject& root = parent.AddChild("PanelMoreGame", place.Sized(760, 130));
   auto& panel = root.Add<PanelMoreGame>();
   panel.rtParent = kit::Glass(root, "Glass", ui::Fill());
-  Localize(kit::Label(*panel.rtParent, "Title", ui::Left(190).Sized(330, 110), {},
-                      kit::kPictureText),
-           Term{"menu_more_games"});
+  Localize(
+      kit::Label(*panel.rtParent, "Title", ui::Left(190).Sized(330, 110), {}, kit::kPictureText),
+      Term{"menu_more_games"});
   SceneObject& row = kit::Row(*panel.rtParent, "Games", ui::Right(-200).Sized(370, 110), 16);
   for (int index = 0; index < std::ssize(kTones); ++index) {
     if (!platform::CanOpen(LinkOfGame(index))) continue;

@@ -35,12 +35,11 @@ void AddContent(PopupCup& cup, SceneObject& panel) {
   Localize(kit::Label(*cup.goContent, "Cheer", ui::TopBand(-46, 90), {},
                       kit::kTitleText.Sized(76).Colored(kit::kGold)),
            ScriptLocalization::Congratulations_);
-  Localize(kit::Label(*cup.goContent, "Text", ui::Inset(0, 100, 0, 0), {},
-                      kit::kPictureText.Sized(44)),
-           [] {
-             return Translate("cup_content") + "\n" +
-                    ScriptLocalization::aMore_levels_coming_soon___();
-           });
+  Localize(
+      kit::Label(*cup.goContent, "Text", ui::Inset(0, 100, 0, 0), {}, kit::kPictureText.Sized(44)),
+      [] {
+        return Translate("cup_content") + "\n" + ScriptLocalization::aMore_levels_coming_soon___();
+      });
 }
 
 }  // namespace

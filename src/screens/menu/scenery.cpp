@@ -40,8 +40,7 @@ constexpr Crossing kCrossings[] = {
 
 class PassingFish : public Component {
  public:
-  explicit PassingFish(const Crossing& crossing)
-      : crossing_(crossing), way_(crossing.headStart) {}
+  explicit PassingFish(const Crossing& crossing) : crossing_(crossing), way_(crossing.headStart) {}
 
   void OnFrame() override {
     constexpr float kOverrun = 0.08f;

@@ -103,15 +103,15 @@ void Share(const Offer& offer, const Network& network) {
 void ShowPopupShareRewardBoostGrow() {
   PlayClick();
   UtilsMirt::Analytic(CS::ANALYTIC_EVENT_MIRT_SHOW_POPUP_SHARE_REWARD_BOOST_GROW);
-  PopupAlert& alert = UtilsMirt::ShowPopupAlert(
-      {.title = ScriptLocalization::aSpecial_offer(),
-       .content = ScriptLocalization::aaShare_on_Facebook_to_boost_grow(),
-       .isConfirm = true,
-       .actionButtonOk = [] { Share(kBoostGrow, kTwitter); },
-       .actionButtonCancel = [] { Share(kBoostGrow, kFacebook); },
-       .textButtonOk = "X (Twitter)",
-       .textButtonCancel = "Facebook",
-       .isCartoon = true});
+  PopupAlert& alert =
+      UtilsMirt::ShowPopupAlert({.title = ScriptLocalization::aSpecial_offer(),
+                                 .content = ScriptLocalization::aaShare_on_Facebook_to_boost_grow(),
+                                 .isConfirm = true,
+                                 .actionButtonOk = [] { Share(kBoostGrow, kTwitter); },
+                                 .actionButtonCancel = [] { Share(kBoostGrow, kFacebook); },
+                                 .textButtonOk = "X (Twitter)",
+                                 .textButtonCancel = "Facebook",
+                                 .isCartoon = true});
   // Neither answer declines, so the cross has to.
   alert.goButtonClose->SetActive(true);
   kit::SetTone(*alert.goButtonCancel, kit::Tone::Blue);

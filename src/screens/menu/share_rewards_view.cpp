@@ -72,7 +72,8 @@ PopupShareReward& BuildPopupShareReward(SceneObject& parent) {
   Localize(kit::Label(frame.panel, "Offer", ui::TopBand(-134, 70, 70), {}, kit::kHeadingText),
            ScriptLocalization::aShare_on_Facebook_to_unlock_rare_pet);
 
-  SceneObject& water = AddFramedSeascape(frame.panel, "Tank", ui::Left(330, -66).Sized(540, 540), 4);
+  SceneObject& water =
+      AddFramedSeascape(frame.panel, "Tank", ui::Left(330, -66).Sized(540, 540), 4);
   water.AddChild("Shine").Add<Particles>(ManagerResource::vfxShine);
   AddCreature(water, "Pet", ui::Centre(0, 10).Sized(340, 340), kRarePetRig, "swim");
   Localize(kit::Pill(*water.Parent(), "Rare", ui::Bottom(0, 24).Sized(260, 64), {}, kit::Tone::Red),
@@ -85,7 +86,8 @@ PopupShareReward& BuildPopupShareReward(SceneObject& parent) {
   kit::Label(card, "PetDescription", ui::Inset(40, 116, 40, 36), pet.description);
   kit::BlueButton(frame.panel, "ButtonFB", ui::BottomRight(-604, 130).Sized(340, 112), "Facebook")
       .OnPress(offer, &PopupShareReward::ActionButtonFB);
-  kit::GreenButton(frame.panel, "ButtonX", ui::BottomRight(-236, 130).Sized(340, 112), "X (Twitter)")
+  kit::GreenButton(frame.panel, "ButtonX", ui::BottomRight(-236, 130).Sized(340, 112),
+                   "X (Twitter)")
       .OnPress(offer, &PopupShareReward::ActionButtonX);
   return offer;
 }

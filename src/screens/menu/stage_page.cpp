@@ -20,9 +20,9 @@ namespace mirt {
 namespace {
 
 // To the right along the top, and back along the bottom.
-constexpr Vec2 kStops[CS::NUMBER_LEVELS_IN_STAGE] = {
-    {-590, 150}, {-310, 185}, {-30, 135},   {250, 180},  {535, 135},
-    {480, -150}, {170, -175}, {-140, -140}, {-450, -170}};
+constexpr Vec2 kStops[CS::NUMBER_LEVELS_IN_STAGE] = {{-590, 110}, {-310, 150},  {-30, 105},
+                                                     {250, 150},  {540, 115},   {430, -165},
+                                                     {120, -190}, {-190, -175}, {-500, -195}};
 constexpr int kPearlsPerStretch = 8;
 constexpr float kShellRadius = 92;
 
@@ -30,8 +30,8 @@ constexpr float kShellRadius = 92;
 Vec2 TrailPoint(int stop, float t) {
   const auto at = [](int i) { return kStops[Clamp(i, 0, CS::NUMBER_LEVELS_IN_STAGE - 1)]; };
   const Vec2 a = at(stop - 1), b = at(stop), c = at(stop + 1), d = at(stop + 2);
-  return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d +
-                                      t * (3.0f * (b - c) + d - a)));
+  return b + 0.5f * t *
+                 (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
 }
 
 void AddTrail(SceneObject& map, int stop, bool isWalked) {
@@ -68,10 +68,10 @@ E_LevelId FirstLevelOf(E_BossId boss) {
 
 void AddBoss(SceneObject& map, E_BossId boss, Vec2 stop) {
   const auto medal = kit::PictureButton(map, fmt::format("ButtonBoss{}", NameOf(boss)),
-                                        ui::Centre(stop.x + 118, stop.y + 82).Sized(108, 108),
-                                        "kit/RoundRed"_sprite);
+                                        ui::Centre(stop.x + 122, stop.y + 98).Sized(128, 128),
+                                        "selector/BossMedal"_sprite);
   medal.OnPress(medal.object, [boss] { UtilsMirt::ShowPopupInfoBoss(boss); });
-  AddCreature(medal.face, "Boss", ui::Centre(0, 10).Sized(116, 108), RigOfBoss(boss), "idle");
+  AddCreature(medal.face, "Boss", ui::Centre(0, 2).Sized(100, 94), RigOfBoss(boss), "idle");
 }
 
 }  // namespace
@@ -82,7 +82,9 @@ SceneObject& BuildStagePage(LevelSelector& selector, SceneObject& parent, int st
   BuildAmbience(water, {.rays = 0, .bubbles = 8, .motes = 8});
 
   SceneObject& map = *water.Parent();
-  const auto levelAt = [stage](int i) { return kAllLevels[stage * CS::NUMBER_LEVELS_IN_STAGE + i]; };
+  const auto levelAt = [stage](int i) {
+    return kAllLevels[stage * CS::NUMBER_LEVELS_IN_STAGE + i];
+  };
   for (int i = 0; i + 1 < std::ssize(kStops); ++i) AddTrail(map, i, levelAt(i) < GB.levelMax);
   for (int i = 0; i < std::ssize(kStops); ++i) {
     AddLevel(selector, map, levelAt(i), kStops[i]);

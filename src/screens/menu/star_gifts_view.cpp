@@ -26,9 +26,9 @@ void AddGift(StarGifts& bar, int index) {
   auto& done = kit::Picture(mark, "Done", ui::Centre(0, 4).Sized(72, 72), "kit/RoundGreen"_sprite);
   kit::Picture(done.Object(), "Check", ui::Centre(0, 3).Sized(48, 48), kit::Glyph::Check);
 
-  const auto button =
-      kit::BareButton(mark, fmt::format("ButtonGift{}", index + 1), ui::Centre(0, 22).Sized(132, 132))
-          .OnPress(bar, [&bar, index] { bar.ActionButtonGift(index); });
+  const auto button = kit::BareButton(mark, fmt::format("ButtonGift{}", index + 1),
+                                      ui::Centre(0, 22).Sized(132, 132))
+                          .OnPress(bar, [&bar, index] { bar.ActionButtonGift(index); });
   bar.gifts[index] = {.button = button.object, .glow = AddShine(button.face, 0.46f)};
   bar.gifts[index].image = kit::Picture(button.face, "Icon", ui::Fill());
   kit::Pill(mark, "Stars", ui::Centre(0, -56).Sized(76, 46), std::to_string(stars));
@@ -39,8 +39,8 @@ void AddGift(StarGifts& bar, int index) {
 StarGifts& BuildStarGifts(SceneObject& parent, const Placement& place) {
   SceneObject& root = parent.AddChild("StarGifts", place.Sized(kWidth, 56));
   auto& bar = root.Add<StarGifts>();
-  bar.sliderTotalStars = kit::ProgressBar(root, "TotalStars", ui::Centre().Sized(kWidth, 56),
-                                          kit::Tone::Orange);
+  bar.sliderTotalStars =
+      kit::ProgressBar(root, "TotalStars", ui::Centre().Sized(kWidth, 56), kit::Tone::Orange);
   kit::Picture(root, "Star", ui::Left(-8, 6).Sized(112, 112), "icons/Star"_sprite);
   for (int index = 0; index < std::ssize(bar.gifts); ++index) AddGift(bar, index);
   return bar;

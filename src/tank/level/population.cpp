@@ -1,5 +1,8 @@
 #include "tank/level/population.h"
 
+#include "core/scenes/navigation.h"
+#include "core/utils/delay.h"
+#include "screens/menu/guides.h"
 #include "tank/entities/fish.h"
 #include "tank/entities/roster.h"
 #include "tank/entities/spawning.h"
@@ -30,12 +33,23 @@ void ForgetLastAdventure() {
   GB.moneyAdventure.clear();
 }
 
+// A Zen tank has only the fish that were bought for it.
+void SendShopping(ManagerGame& level) {
+  constexpr float kGuideDelay = 1.2f;
+  const auto goToShop = [&level] {
+    GB.willDoActionAfterLoadingScene = true;
+    ActionBackToMainMenu(level);
+  };
+  DoDelay(level, kGuideDelay, [&level, goToShop] { ShowPopupGuideZen({level, goToShop}); });
+}
+
 void InitFishes(ManagerGame& level) {
   const SharedList<M_FishSaved> saved = SavedRecords(GB.fishAdventure, GB.fishVTTank);
   for (const auto& record : saved) {
     if (!record->isHidden) RestoreFish(record);
   }
-  if (!saved.empty() || isVirtualTank()) return;
+  if (!saved.empty()) return;
+  if (isVirtualTank()) return SendShopping(level);
 
   // Also for a run that was saved before it had any fish.
   if (IsFirstLevel() && level.mGameSaved->moneyGreen == 0) {
