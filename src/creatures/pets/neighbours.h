@@ -1,0 +1,31 @@
+#pragma once
+
+#include <ranges>
+#include <vector>
+
+#include "core/state/gb.h"
+#include "creatures/bosses/boss.h"
+#include "tank/entities/fish.h"
+
+// The creatures that pets work on.
+namespace mirt {
+
+// From a boss's entry until the pets that prepare go to work.
+inline constexpr float kWavePreparationSeconds = 3.5f;
+
+// The fish of a live list, the newest first. The list must not change meanwhile.
+inline auto FishIn(const EntityList& list) {
+  return list | std::views::reverse |
+         std::views::filter([](const Entity* entry) { return entry != nullptr; }) |
+         std::views::transform([](const Entity* entry) -> Fish& { return *entry->fishComp; });
+}
+
+// Small or medium.
+bool IsYoung(const Fish& fish);
+
+// One that is still on its way in counts too.
+bool IsAnyBossAlive();
+// Those that have arrived and are alive, the newest first. A copy: a blow may change the list.
+std::vector<Boss*> ValidBosses();
+
+}  // namespace mirt

@@ -1,0 +1,86 @@
+// Puts a pet together from its row of the templates.
+#include "core/state/gb.h"
+#include "core/state/id_names.h"
+#include "creatures/pets/pet.h"
+#include "creatures/pets/pet_templates.h"
+#include "engine/animation/rig.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene_object.h"
+#include "tank/entities/creature_body.h"
+#include "tank/entities/layers.h"
+
+namespace mirt {
+namespace {
+
+// Heavier than a walking fish, or its dive into the tank would be too fast to see.
+constexpr BodyOptions kWalkingPetBody{.mass = 3, .gravityScale = 0.5f, .drag = 0.5f};
+// Slimmer than the picture, so that it reaches what lies by a wall.
+constexpr float kSolidWidthShare = 0.6f;
+
+// The pet's own hooks could not tell its two triggers apart.
+class PetTrigger : public Component {
+ protected:
+  Pet& Owner() const { return *Object().GetAbove<Pet>(); }
+  static bool IsCounted() { return GB.isCallingUpdateFaster && !GB.isQuittingFromPaused; }
+};
+
+class PetTriggerAttackArea : public PetTrigger {
+  void OnTriggerStay(Collider& other) override {
+    if (IsCounted() && Owner().IsReadyForContacts()) Owner().AttackAreaStay(other);
+  }
+};
+
+class PetTriggerWeapon : public PetTrigger {
+  void OnTriggerEnter(Collider& other) override {
+    if (!GB.isQuittingFromPaused) Owner().WeaponEnter(other);
+  }
+  void OnTriggerStay(Collider& other) override {
+    if (IsCounted() && Owner().IsReadyForContacts()) Owner().WeaponStay(other);
+  }
+};
+
+template <class Relay>
+Collider* AddRelayedTrigger(Pet& pet, const char* name, ColliderOptions shape) {
+  if (shape.radius == 0 && shape.size == Vec2{}) return nullptr;
+  shape.layer = pet.attackId == E_AttackId::CollectMoney ? layer::kCollector : layer::kPetWeapon;
+  Collider& trigger = AddTrigger(pet, name, shape);
+  trigger.Object().Add<Relay>();
+  return &trigger;
+}
+
+// Centred on the origin, so that turning never pushes it into a wall.
+void FitSolidToPicture(Pet& pet) {
+  const Box pixels = pet.skeletonAnimation->RestBounds();
+  const float top = pixels.max.y / kPixelsPerUnit;
+  const float bottom = pet.moveId == E_MoveId::Go ? 0 : pixels.min.y / kPixelsPerUnit;
+  pet.mCollider2D->SetSize({pixels.Size().x / kPixelsPerUnit * kSolidWidthShare, top - bottom});
+  pet.mCollider2D->SetOffset({0, (top + bottom) / 2});
+}
+
+}  // namespace
+
+Pet& BuildPet(SceneObject& parent, E_PetId id) {
+  const PetTemplate& kind = TemplateOfPet(id);
+  Pet& pet = kind.addBehaviour(parent.AddChild("Pet" + std::string(NameOf(id))));
+  pet.petId = id;
+  pet.moveId = kind.moveId;
+  pet.attackId = kind.attackId;
+  pet.isTurnNoAnim = kind.turn != PetTurn::ByClip;
+  pet.isGxfLookingRight = kind.turn == PetTurn::FlipFromRight;
+
+  const bool isWalker = kind.moveId == E_MoveId::Go;
+  BuildCreatureBody(pet, {.rig = kind.rig,
+                          .firstClip = isWalker ? "idle" : "swim",
+                          .scale = kind.scale,
+                          .body = isWalker ? kWalkingPetBody : kSwimmerBody});
+  FitSolidToPicture(pet);
+  pet.transformParentVfx = pet.skeleton->AddChild("VfxAnchor");
+  pet.transformParentVfx->SetLocalPosition(kind.vfxAnchor);
+
+  // The area comes first, and so do its contacts when both touch a boss.
+  AddRelayedTrigger<PetTriggerAttackArea>(pet, "AttackArea", kind.attackArea);
+  pet.colliderWeapon = AddRelayedTrigger<PetTriggerWeapon>(pet, "Weapon", kind.weapon);
+  return pet;
+}
+
+}  // namespace mirt
