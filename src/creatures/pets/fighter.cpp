@@ -57,7 +57,8 @@ bool FightingPet::CanAttackWeapon() const {
 }
 
 bool FightingPet::IsFresh() const {
-  return FightingPet::CanAttackWeapon() && !mEntitySaved->didAttack && !mEntitySaved->isUnattackable;
+  return FightingPet::CanAttackWeapon() && !mEntitySaved->didAttack &&
+         !mEntitySaved->isUnattackable;
 }
 
 bool FightingPet::AttackOnContact(const Collider& other) {

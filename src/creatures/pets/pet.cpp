@@ -14,6 +14,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/scene_object.h"
 #include "tank/effects/vfx.h"
+#include "tank/entities/fish.h"
 #include "tank/rules/mode.h"
 
 namespace mirt {

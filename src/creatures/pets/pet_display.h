@@ -8,8 +8,8 @@ class SceneObject;
 
 namespace UtilsMirt {
 
-// The pet as screens show it: only its moving picture, centred on `parent` in a canvas and fitted
-// into a square of 130 pixels times `ratioScale`.
+// The pet as screens show it: only its moving picture, centred on `parent` in a canvas and about
+// 150 pixels across times `ratioScale`.
 SceneObject& CreatePetStatic(E_PetId petId, SceneObject& parent, float ratioScale = 1);
 
 }  // namespace UtilsMirt

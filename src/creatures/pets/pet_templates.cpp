@@ -1,6 +1,5 @@
 #include "creatures/pets/pet_templates.h"
 
-#include "creatures/pets/rows.h"
 #include "creatures/pets/biters.h"
 #include "creatures/pets/collectors.h"
 #include "creatures/pets/director.h"
@@ -10,6 +9,7 @@
 #include "creatures/pets/lightning.h"
 #include "creatures/pets/pop_out.h"
 #include "creatures/pets/protectors.h"
+#include "creatures/pets/rows.h"
 #include "creatures/pets/singer.h"
 #include "creatures/pets/slowers.h"
 #include "creatures/pets/swallower.h"
