@@ -9,6 +9,7 @@
 
 namespace mirt {
 
+class HealthBar;
 struct BossKind;
 
 // The monster of a wave. It drops in, hunts the fish, and dies to the gun and the pets. A kind adds
@@ -38,7 +39,7 @@ class Boss : public EntityFinal, public PointerReceiver {
   // Attacking (boss_attack.cpp).
   void AttackReally(bool isFirstAttack);
   void AttackAreaStay(Collider& other);
-  virtual void WeaponStay(Collider& other);
+  void WeaponStay(Collider& other);
 
   // Health and death (boss_death.cpp).
   // Gives the new health. Damage goes through `MinusHealth_BossDamage_ByAmount` instead.
@@ -64,7 +65,12 @@ class Boss : public EntityFinal, public PointerReceiver {
   bool enableMoreAttackTypes = false;
 
  protected:
+  static constexpr float kSquareScreenScale = 0.8f;
+
   Boss();
+
+  // Counts the timer of a state down by this frame. True when that ends the state.
+  static bool RunsOut(bool& isOn, float& timer);
 
   const BossKind& Kind() const;
   // 1 to the right, -1 to the left.
@@ -75,13 +81,17 @@ class Boss : public EntityFinal, public PointerReceiver {
   virtual void InitBossXtra();
   // Gives the number of levels past the kind's first.
   virtual int CalculateDifficulty();
+  virtual float FirstWait() const { return DrawWait(); }
+  float DrawWait() const;
   void StartXtraBase() override;
   void initMaterial() override;
   void OnFrame() override;
+  virtual void UpdateMove();
   virtual bool IsStandingStill() const { return mEntitySaved->isAttacking; }
   // A press that neither killed it nor passed through it.
   virtual void PointerPressed() {}
   virtual void EndRest() {}
+  virtual float HasteWhenLured() const { return 1; }
 
   virtual bool AttacksOnContact() const { return false; }
   virtual bool IsPrey(const Collider& other) const;
@@ -97,23 +107,27 @@ class Boss : public EntityFinal, public PointerReceiver {
   virtual void DoneAttack();
   // Removes what is left of an attack, when the boss dies or leaves.
   virtual void EndAttack() {}
+  // Whether, in that phase, a mere touch of its weapon counts, and what the touch does.
   virtual bool CanAttackWeapon() const;
-  virtual void DestroyTartget(Fish& fish);
+  virtual void WeaponHit(Collider& other);
   // Kills the fish inside its weapon, as many as the level allows.
   void Sweep();
   void SlowDownToBite();
 
+  // Starts its death.
   virtual void RunOutOfHealth();
   // The last step of its death.
   virtual void FadeAway();
 
  private:
+  static constexpr float kLookSeconds = 0.2f;  // for an effect to show or to go
+  static constexpr float kAtOnce = 1;
+
   void JumpIn();
   void OnPhysicsStep() override;
   void OnDestroy() override;
-  void UpdateAttackTimers();
-  void UpdateMove();
 
+  void SufferAttackOf(E_PetId attacker);
   void UpdateStatus();
   void UpdatePoison();
   void UpdateFrozen();
@@ -121,14 +135,17 @@ class Boss : public EntityFinal, public PointerReceiver {
   void UpdateLook(float maxChange);
 
   void HandleAnimationState_Event(std::string_view event) override;
+  void UpdateAttackTimers();
   bool TakeTurnOfSecondAttack();
   void CalculateCountAttackMax();
+  void DestroyTartget(Fish& fish);
 
-  void DieNow();
+  void StopFighting();
   Routine SlowMotion();
   void EndSlowMotion();
   Routine Explode();
 
+  Handle<HealthBar> healthBar_;
   bool isSlowingTime_ = false;
 };
 

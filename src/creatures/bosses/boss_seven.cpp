@@ -1,0 +1,38 @@
+#include "creatures/bosses/boss_seven.h"
+
+#include "core/audio/sound.h"
+#include "core/fx/camera_fx.h"
+#include "core/resources/effects.h"
+#include "creatures/bosses/tentacle.h"
+#include "creatures/projectiles/impact.h"
+#include "tank/effects/vfx.h"
+
+namespace mirt {
+
+void BossSeven::InitBossXtra() {
+  Boss::InitBossXtra();
+  if (!mEntitySaved->isDead) tentacle_ = BuildTentacle(*this);
+}
+
+void BossSeven::BeginAttack(bool) {
+  SlowDownToBite();
+  PlaySound(acSound_BiteMonster3);
+}
+
+void BossSeven::CheckAttackDamage() {
+  UtilsMirt::CameraShake(CS::CAMERA_SHAKE_TYPE__EXPLOSION_SMALL);
+  PlaySound(acSound_ExplosionMetal);
+  ShowVfx(ManagerResource::vfxExplosionBiteYellow, ProjectilePoint());
+  Sweep();
+}
+
+void BossSeven::RunOutOfHealth() {
+  if (!tentacle_->HasBodyPart()) return Boss::RunOutOfHealth();
+  mBossSaved->health = healthMax;
+  HealthWasChanged.Emit(healthMax);
+  tentacle_->RemoveBodyPart();
+  Jolt(CS::CAMERA_SHAKE_TYPE__EXPLOSION_MEDIUM);
+  ShowVfxExplosionTextBig(Position(), false);
+}
+
+}  // namespace mirt

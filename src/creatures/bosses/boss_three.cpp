@@ -1,0 +1,44 @@
+#include "creatures/bosses/boss_three.h"
+
+#include "core/audio/sound.h"
+#include "core/fx/vfx.h"
+#include "core/resources/effects.h"
+#include "creatures/bosses/boss_kinds.h"
+#include "creatures/projectiles/damage_area.h"
+#include "creatures/projectiles/impact.h"
+#include "engine/animation/tween.h"
+
+namespace mirt {
+namespace {
+
+constexpr float kAuraSeconds = 2.5f;
+constexpr float kAuraFadeSeconds = 1.5f;
+constexpr float kWallDistance = 3.6f;  // to its middle, so that it starts at the claws
+
+}  // namespace
+
+Vec2 BossThree::Feet() const { return Position() - Vec2{0, kWalkerHeight * Object().Scale().y}; }
+
+void BossThree::BeginAttack(bool isSecond) {
+  if (!isSecond) return;
+  PlaySound(acSound_ChargeUp);
+  aura_ = ShowVfxBehind(ManagerResource::vfxKiFire, Feet(), 1, kAuraSeconds + kAuraFadeSeconds);
+  tween::After(*this, kAuraSeconds, [aura = aura_] { UtilsMirt::StopVfx(aura); });
+}
+
+void BossThree::NowAttack() {
+  PlaySound(acSound_FlameWall);
+  RaiseFireWall(Feet() + Vec2{Facing() * kWallDistance, 0});
+}
+
+void BossThree::NowVfx2() {
+  PlaySound(acSound_ExplosionSmoke);
+  column_ = RaiseFireColumn(Feet());
+}
+
+void BossThree::EndAttack() {
+  UtilsMirt::StopVfx(aura_);
+  if (column_) column_->Destroy();
+}
+
+}  // namespace mirt

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "creatures/bosses/boss.h"
+
+namespace mirt {
+
+// The volcano crab. It lights a wall of fire ahead, or erupts in a column.
+class BossThree : public Boss {
+  void BeginAttack(bool isSecond) override;
+  void NowAttack() override;
+  void NowVfx2() override;
+  void EndAttack() override;
+  Vec2 Feet() const;
+
+  Handle<SceneObject> aura_;
+  Handle<SceneObject> column_;
+};
+
+}  // namespace mirt
