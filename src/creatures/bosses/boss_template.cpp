@@ -27,9 +27,9 @@ Boss& AddAs(SceneObject& object) {
 }
 
 // In the order of `E_BossId`.
-constexpr Boss& (*kAdders[])(SceneObject&) = {
-    AddAs<BossOne>, AddAs<BossTwo>,   AddAs<BossThree>, AddAs<BossFour>, AddAs<BossFive>,
-    AddAs<BossSix>, AddAs<BossSeven>, AddAs<BossEight>, AddAs<BossNine>};
+constexpr Boss& (*kAdders[])(SceneObject&) = {AddAs<BossOne>,   AddAs<BossTwo>,   AddAs<BossThree>,
+                                              AddAs<BossFour>,  AddAs<BossFive>,  AddAs<BossSix>,
+                                              AddAs<BossSeven>, AddAs<BossEight>, AddAs<BossNine>};
 
 // Tells a boss's triggers apart: its own hooks would get the contacts of all of them.
 class BossTrigger : public Component {

@@ -30,10 +30,9 @@ constexpr int kShotsPerFreeze = 5;
 constexpr float kFreezeSeconds = 3;
 constexpr int kToughnessOfFive = 5;
 
-constexpr Sprite kBodies[] = {"shots/Bullet1"_sprite, "shots/Bullet2"_sprite,
-                              "shots/Bullet3"_sprite, "shots/Bullet4"_sprite,
-                              "shots/Bullet5"_sprite, "shots/Bullet6"_sprite,
-                              "shots/Bullet7"_sprite};
+constexpr Sprite kBodies[] = {
+    "shots/Bullet1"_sprite, "shots/Bullet2"_sprite, "shots/Bullet3"_sprite, "shots/Bullet4"_sprite,
+    "shots/Bullet5"_sprite, "shots/Bullet6"_sprite, "shots/Bullet7"_sprite};
 
 float SpeedOf(E_GunId gunId) { return CS::SPEED_SHOOT_GUN[kAllGuns.IndexOf(gunId)]; }
 

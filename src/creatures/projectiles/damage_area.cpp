@@ -15,7 +15,8 @@ namespace {
 constexpr float kTimerStart = 0.1f;
 
 // Each is a little smaller than its picture, so that a near miss looks like one.
-constexpr DamageAreaOptions kIceWave{.box = {{0.4f, 0}, {0.8f, 1.8f}}, .isWave = true, .timerStop = 1};
+constexpr DamageAreaOptions kIceWave{
+    .box = {{0.4f, 0}, {0.8f, 1.8f}}, .isWave = true, .timerStop = 1};
 constexpr DamageAreaOptions kFireWall{.box = {{-2.5f, 0}, {2.5f, 2.6f}}, .timerStop = 2};
 constexpr DamageAreaOptions kFireColumn{.box = {{-0.8f, 0}, {0.8f, 7.5f}}, .timerStop = 1.5f};
 

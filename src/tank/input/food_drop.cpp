@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "tank/effects/vfx.h"
+#include "tank/input/gun_shot.h"
 #include "tank/items/food.h"
 #include "tank/items/money.h"
 #include "tank/level/manager_game.h"
@@ -74,7 +75,11 @@ FoodDrop& BuildFoodDrop(SceneObject& parent) {
 void UtilsMirt::ProcessTouchOnBg() {
   if (CurrentRun().isFinished) return;
   const Vec2 point = ToWorld(GB.pointerDownEventData);
-  if (!ManagerGame::instance->isEnableGun) DropFood(point);
+  if (ManagerGame::instance->isEnableGun) {
+    ShootProjectile_Gun(point);
+  } else {
+    DropFood(point);
+  }
   ShowVfxBubbleBlastTouch(point, 1);
 }
 

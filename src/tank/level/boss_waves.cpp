@@ -1,3 +1,4 @@
+#include <ranges>
 #include <utility>
 
 #include "core/audio/sound.h"
@@ -5,6 +6,8 @@
 #include "core/state/cs_tank.h"
 #include "core/state/table_records.h"
 #include "core/ui/toast.h"
+#include "creatures/bosses/boss.h"
+#include "creatures/bosses/boss_spawning.h"
 #include "tank/level/first_level.h"
 #include "tank/level/level_rules.h"
 #include "tank/level/manager_game.h"
@@ -72,9 +75,13 @@ void ManagerGame::ShowBoss() {
   mGameSaved->isWaitingBoss = false;
   if (isVirtualTank()) {
     PrepareNextBosses();
+    UtilsMirt::AddNewBoss(TakeNextZenBoss(*mGameSaved));
     return;
   }
+  Boss* last = nullptr;
+  for (const E_BossId id : TakeNextWave(*levelData, *mGameSaved)) last = &UtilsMirt::AddNewBoss(id);
   if (std::exchange(isFirstBossInLevel, false) && IsGunLesson()) {
+    if (last) last->Guide();
     UtilsMirt::ShowToastGameplay(ScriptLocalization::aTap_the_monster_to_shoot(),
                                  kLessonToastSeconds);
   }
@@ -89,6 +96,11 @@ void ManagerGame::PrepareNextBosses() {
 
 void ManagerGame::IncreaseQuantityBossDestroyed() { ++mGameSaved->quantityBossDestroyed; }
 
-void ManagerGame::RemoveAllBosses(bool /*willChangeMusic*/) { GB.hasAliveBoss = false; }
+void ManagerGame::RemoveAllBosses(bool willChangeMusic) {
+  const EntityList bosses = GB.bossCurrent;
+  for (const Entity* boss : bosses | std::views::reverse) {
+    if (boss) boss->bossComp->DieNowNow(willChangeMusic);
+  }
+}
 
 }  // namespace mirt

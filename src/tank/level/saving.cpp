@@ -1,6 +1,7 @@
 #include "core/persistence/stored_keys.h"
 #include "core/persistence/sync.h"
 #include "core/scenes/navigation.h"
+#include "creatures/bosses/boss.h"
 #include "tank/entities/fish.h"
 #include "tank/entities/roster.h"
 #include "tank/items/food.h"
@@ -25,6 +26,7 @@ void WriteRecords(const EntityList& entities, Kind* Entity::* kind) {
 
 void SaveInhabitants() {
   WriteRecords(GB.fishCurrent_All, &Entity::fishComp);
+  WriteRecords(GB.bossCurrent, &Entity::bossComp);
   for (const EntityList* pellets :
        {&GB.foodsCurrent, &GB.foodsCurrent_Food2, &GB.foodsCurrent_Food3, &GB.foodsCurrent_Food4}) {
     WriteRecords(*pellets, &Entity::foodComp);

@@ -1,6 +1,7 @@
 #include "playtest/spawn.h"
 
 #include "core/state/cs_fish.h"
+#include "creatures/bosses/boss_spawning.h"
 #include "playtest/command.h"
 #include "tank/entities/fish.h"
 #include "tank/entities/spawning.h"
@@ -44,6 +45,10 @@ void SpawnMoney(std::string_view name, Vec2 position) {
   UtilsMirt::AddNewMoney(RequireId(kAllMoney, name), position, false, 0);
 }
 
+void SpawnBoss(std::string_view name, Vec2 position) {
+  UtilsMirt::AddNewBoss(RequireId(kAllBosses, name), position);
+}
+
 void Spawn(Session&, Arguments& arguments, Answer&) {
   const std::string id = arguments.Word();
   const Vec2 position{arguments.Number(), arguments.Number()};
@@ -55,7 +60,7 @@ void Spawn(Session&, Arguments& arguments, Answer&) {
 }
 
 const Registered<Spawner> kSpawners[] = {
-    {"fish", {SpawnFish}}, {"food", {SpawnFood}}, {"money", {SpawnMoney}}};
+    {"fish", {SpawnFish}}, {"food", {SpawnFood}}, {"money", {SpawnMoney}}, {"boss", {SpawnBoss}}};
 const Registered<Command> kSpawn("spawn", Spawn);
 
 }  // namespace

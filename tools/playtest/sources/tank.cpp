@@ -1,5 +1,6 @@
 #include "core/state/gb.h"
 #include "core/state/id_names.h"
+#include "creatures/bosses/boss.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "playtest/source.h"
@@ -25,8 +26,13 @@ void DescribeMoney(const Entity& entity, Answer& answer) {
   answer.Add("id", NameOf(entity.moneyComp->moneyId)).Add("record", *entity.moneyComp->mMoneySaved);
 }
 
+void DescribeBoss(const Entity& entity, Answer& answer) {
+  answer.Add("id", NameOf(entity.bossId)).Add("record", *entity.bossComp->mBossSaved);
+}
+
 const Registered<TankList> kLists[] = {
     {"fish", {[] { return GB.fishCurrent_All; }, DescribeFish}},
+    {"bosses", {[] { return GB.bossCurrent; }, DescribeBoss}},
     {"food",
      {[] {
         EntityList all;
