@@ -2,7 +2,9 @@
 
 #include "core/fx/camera_fx.h"
 #include "core/resources/effects.h"
+#include "core/resources/sorting_layers.h"
 #include "core/state/gb.h"
+#include "engine/animation/particles.h"
 #include "engine/scene/scene_object.h"
 
 namespace mirt {
@@ -31,6 +33,7 @@ void Tremble() {
 
 SceneObject& ShowVfxBehind(EffectName effect, Vec2 position, float scale, float seconds) {
   SceneObject& object = ShowVfx(effect, position, {scale, scale}, seconds);
+  object.Get<Particles>()->sorting = {SortingLayer::Default};
   object.SetDepth(kBehindCreatures);
   return object;
 }

@@ -1,6 +1,7 @@
 #include "creatures/projectiles/laser.h"
 
 #include "core/resources/effects.h"
+#include "core/resources/sorting_layers.h"
 #include "creatures/projectiles/damage_area.h"
 #include "creatures/projectiles/projectile.h"
 #include "engine/animation/tween.h"
@@ -29,9 +30,11 @@ SceneObject& UtilsMirt::ShootLaser(Vec2 start, Vec2 direction) {
 
   auto& beam =
       laser.Add<LineView>(LineStyle{.width = kGlowWidth, .sprite = "shots/LaserBeam"_sprite});
+  beam.sorting = {SortingLayer::Effects};
   beam.points = {{0, 0}, {length, 0}};
   tween::Field(beam, beam.style.width, kThinnestGlow, kThrobSeconds).PingPong();
-  AttachVfx(ManagerResource::vfxLaser, laser).Add<SpriteView>("shots/LaserFlare"_sprite);
+  AttachVfx(ManagerResource::vfxLaser, laser)
+      .Add<SpriteView>("shots/LaserFlare"_sprite, beam.sorting);
   return laser;
 }
 

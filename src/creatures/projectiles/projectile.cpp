@@ -1,5 +1,6 @@
 #include "creatures/projectiles/projectile.h"
 
+#include "core/resources/sorting_layers.h"
 #include "core/state/cs_tank.h"
 #include "engine/animation/particles.h"
 #include "engine/animation/tween.h"
@@ -28,7 +29,7 @@ void Projectile::Launch(const ProjectileLook& look, int layer, float radius, flo
   wake_ = AttachVfx(look.wake, object, look.wakeOffset);
   impact_ = look.impact;
   SceneObject& picture = object.AddChild("Picture");
-  picture.Add<SpriteView>(look.body);
+  picture.Add<SpriteView>(look.body, Sorting{SortingLayer::Effects});
   picture.SetRotation(-look.bodyAngle);
   picture.SetLocalDepth(wake_->LocalDepth() * 2);
   // Side-on art stays the right way up.

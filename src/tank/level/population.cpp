@@ -2,8 +2,8 @@
 
 #include "core/scenes/navigation.h"
 #include "core/utils/delay.h"
-#include "screens/menu/guides.h"
 #include "creatures/bosses/boss_spawning.h"
+#include "screens/menu/guides.h"
 #include "tank/entities/fish.h"
 #include "tank/entities/roster.h"
 #include "tank/entities/spawning.h"
@@ -66,6 +66,7 @@ void Populate(ManagerGame& level, bool isResumed) {
   if (IsAdventure() && !isResumed) ForgetLastAdventure();
   InitFishes(level);
   for (const auto& record : SavedRecords(GB.bossAdventure, GB.bossVTTank)) RestoreBoss(record);
+  if (GB.hasAliveBoss) level.EnableGun();
   for (const auto& record : SavedRecords(GB.foodAdventure, GB.foodVTTank)) RestoreFood(record);
   for (const auto& record : SavedRecords(GB.moneyAdventure, GB.moneyVTTank)) RestoreMoney(record);
 }
