@@ -39,7 +39,7 @@ DialogBox& BuildDialogBox(SceneObject& parent) {
 
   box.goContainer = root.AddChild("Container", ui::Bottom().Sized(1560, 300));
   SceneObject& panel = kit::Panel(*box.goContainer, "Panel", ui::Inset(100, 34, 0, 10));
-  box.textContent = kit::Label(panel, "Text", ui::Inset(220, 44, 90, 44), {},
+  box.textContent = kit::Label(panel, "Content", ui::Inset(220, 44, 90, 44), {},
                                kit::kPanelText.Aligned(Align::Left));
   box.textTitle =
       kit::Pill(panel, "Title", ui::TopLeft(340, -6).Sized(260, 68), {}, kit::Tone::Orange);

@@ -15,9 +15,9 @@
 #include "core/services/cross_promo.h"
 #include "core/services/manager_ads.h"
 #include "core/services/recommend.h"
-#include "core/state/creature_records.h"
 #include "core/state/gb.h"
 #include "core/state/remote_data.h"
+#include "creatures/pets/pet_spawning.h"
 #include "engine/scene/scene_object.h"
 #include "kit/bars.h"
 #include "screens/menu/adventure_entry.h"
@@ -59,10 +59,8 @@ void PromoteAfterRun() {
 
 void TakeAllPets() {
   GB.petAdventure.clear();
-  for (const E_PetId pet : GB.petsUnlocked | std::views::reverse) {
-    GB.petAdventure.push_back(std::make_shared<M_PetSaved>(
-        M_PetSaved{.mEntitySaved = {.uuid = GB.uidFishVTTank++}, .petId = pet}));
-  }
+  for (const E_PetId pet : GB.petsUnlocked | std::views::reverse)
+    GB.petAdventure.push_back(UtilsMirt::CreatePetSaved(pet));
 }
 
 // The first time that there is a choice, nothing is chosen yet.

@@ -48,8 +48,8 @@ SceneObject& BuildPoster(SceneObject& parent, ShareReward reward) {
   kit::Backdrop(poster, isBoost ? "title/Backdrop"_sprite : "selector/Backdrop"_sprite);
   (isBoost ? DrawGrowth : DrawRarePet)(poster);
   BuildMermaid(poster, ui::Centre(-560, -480), E_AnimationState::Intro);
-  kit::Picture(poster, "Logo", ui::Centre(-370, 340), "title/LogoMirt"_sprite);
-  kit::Picture(poster, "Logo", ui::Centre(320, 340), "title/LogoBrask"_sprite);
+  kit::Picture(poster, "Logo", ui::Centre(-390, 340), "title/LogoMirt"_sprite);
+  kit::Picture(poster, "Logo", ui::Centre(350, 340), "title/LogoBrask"_sprite);
   return poster;
 }
 

@@ -63,7 +63,7 @@ void StarGifts::ActionButtonGift(int index) {
   const Gift& gift = gifts[index];
   gift.image->SetSprite(ManagerResource::spriteGiftSmall_Open);
   gift.glow->SetActive(false);
-  SceneObject& confetti = gift.button->AddChild("Confetti");
+  SceneObject& confetti = gift.button->Parent()->AddChild("Confetti");
   confetti.SetScale(kConfettiScale);
   confetti.Add<Particles>(ManagerResource::vfxConfettiBlastRainbow,
                           ParticlesOptions{.destroysObject = true});
