@@ -2,6 +2,7 @@
 
 #include "creatures/bosses/boss.h"
 #include "creatures/bosses/boss_template.h"
+#include "creatures/pets/pet_spawning.h"
 #include "engine/scene/scene.h"
 #include "tank/entities/roster.h"
 #include "tank/level/manager_game.h"
@@ -47,7 +48,7 @@ void ArrangeBoss(Boss& boss, bool isRemoved) {
   Arrange(GB.bossCurrent, boss, isRemoved);
   RefreshHasAliveBoss();
   CurrentRun().isFightingBoss = !GB.bossCurrent.empty();
-  if (!isRemoved) return;
+  if (!isRemoved) return CalculatePetsTimerPreparing();
 
   RemoveFromRun(SavedBosses(), boss.mBossSaved);
   if (!GB.bossCurrent.empty()) return;

@@ -37,7 +37,7 @@ void PetDirector::InitPetXtra() {
   speech_->SetActive(false);
 }
 
-bool PetDirector::IsTargetValid() const { return IsAnyBossAlive(); }
+bool PetDirector::IsTargetValid() const { return GB.hasAliveBoss; }
 
 void PetDirector::Update_Working() {
   if (targetTransform) return CalculateDirectionRunning();

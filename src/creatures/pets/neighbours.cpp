@@ -1,17 +1,9 @@
 #include "creatures/pets/neighbours.h"
 
-#include <algorithm>
-
 namespace mirt {
 
 bool IsYoung(const Fish& fish) {
   return fish.fishChildId == E_FishChildId::Small || fish.fishChildId == E_FishChildId::Medium;
-}
-
-bool IsAnyBossAlive() {
-  return std::ranges::any_of(GB.bossCurrent, [](const Entity* boss) {
-    return boss && !boss->bossComp->mEntitySaved->isDead;
-  });
 }
 
 std::vector<Boss*> ValidBosses() {

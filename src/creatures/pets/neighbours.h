@@ -23,9 +23,7 @@ inline auto FishIn(const EntityList& list) {
 // Small or medium.
 bool IsYoung(const Fish& fish);
 
-// One that is still on its way in counts too.
-bool IsAnyBossAlive();
-// Those that have arrived and are alive, the newest first. A copy: a blow may change the list.
+// The bosses that have arrived and are alive, the newest first. A copy: a blow may change the list.
 std::vector<Boss*> ValidBosses();
 
 }  // namespace mirt

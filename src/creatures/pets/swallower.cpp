@@ -60,7 +60,7 @@ void PetSwallow::AbandonWork() {
 void PetSwallow::Update_Working() {
   // Its legs count down twice as fast as those of other pets, which makes it restless.
   if (CanTurn()) Wander();
-  if (!IsAnyBossAlive()) {
+  if (!GB.hasAliveBoss) {
     ForceRelease();
   } else if (!mPetSaved->isSwallowing) {
     StartSwallowing();

@@ -10,9 +10,6 @@ class PetSwallow : public Pet {
  public:
   void UpgradeStar(int stars) override;
   void WeaponStay(Collider& other) override;
-  // Spits them out, after a while if it is still drawing them in. It does so by itself once no boss
-  // is alive.
-  void ForceRelease();
 
  private:
   void InitPetXtra() override;
@@ -28,6 +25,7 @@ class PetSwallow : public Pet {
   void StartSwallowing();
   void NowAbsorb();
   void ShowSuction();
+  void ForceRelease();
   Routine ForceReleaseReally();
   void NowRelease();
   void SetHeldFishFree();

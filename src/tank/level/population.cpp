@@ -1,8 +1,11 @@
 #include "tank/level/population.h"
 
+#include <ranges>
+
 #include "core/scenes/navigation.h"
 #include "core/utils/delay.h"
 #include "creatures/bosses/boss_spawning.h"
+#include "creatures/pets/pet_spawning.h"
 #include "screens/menu/guides.h"
 #include "tank/entities/fish.h"
 #include "tank/entities/roster.h"
@@ -60,11 +63,26 @@ void InitFishes(ManagerGame& level) {
   }
 }
 
+void InitPets(bool isResumed) {
+  if (isVirtualTank() || (IsAdventure() && isResumed)) {
+    for (const auto& record : SavedRecords(GB.petAdventure, GB.petVTTank)) RestorePet(record);
+  } else if (IsAdventure()) {
+    for (auto& record : GB.petAdventure | std::views::reverse) {
+      if (record->mEntitySaved.isInited) record = CreatePetSaved(record->petId);
+      AddNewPet(record);
+    }
+    CalculatePetsTimerPreparing();
+  } else {
+    for (const E_PetId id : GB.ARRAY_SELECTED_PETS_RUSH | std::views::reverse) AddNewPet(id);
+  }
+}
+
 }  // namespace
 
 void Populate(ManagerGame& level, bool isResumed) {
   if (IsAdventure() && !isResumed) ForgetLastAdventure();
   InitFishes(level);
+  InitPets(isResumed);
   for (const auto& record : SavedRecords(GB.bossAdventure, GB.bossVTTank)) RestoreBoss(record);
   if (GB.hasAliveBoss) level.EnableGun();
   for (const auto& record : SavedRecords(GB.foodAdventure, GB.foodVTTank)) RestoreFood(record);

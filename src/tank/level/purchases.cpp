@@ -6,6 +6,7 @@
 #include "core/state/table_records.h"
 #include "core/ui/toast.h"
 #include "core/utils/random.h"
+#include "creatures/pets/pet_spawning.h"
 #include "screens/hud/button_tool_bar.h"
 #include "screens/hud/buttons_buy_gun.h"
 #include "screens/hud/guide_gun.h"
@@ -98,8 +99,9 @@ void Toolbar::BuyChestPart() {
 }
 
 void Toolbar::BuyPetEgg() {
+  if (countPetBoughtRush_ >= std::ssize(listPetsRemainingRush_)) return;
   if (!PayOrComplain(GetPricePetRush())) return;
-  ++countPetBoughtRush_;
+  UtilsMirt::AddNewPet(listPetsRemainingRush_[countPetBoughtRush_++], {.isJumpIn = true});
   Refresh(kSlotChest);
 }
 

@@ -2,6 +2,7 @@
 #include "core/persistence/sync.h"
 #include "core/scenes/navigation.h"
 #include "creatures/bosses/boss.h"
+#include "creatures/pets/pet.h"
 #include "tank/entities/fish.h"
 #include "tank/entities/roster.h"
 #include "tank/items/food.h"
@@ -27,6 +28,7 @@ void WriteRecords(const EntityList& entities, Kind* Entity::* kind) {
 void SaveInhabitants() {
   WriteRecords(GB.fishCurrent_All, &Entity::fishComp);
   WriteRecords(GB.bossCurrent, &Entity::bossComp);
+  WriteRecords(GB.petCurrent, &Entity::petComp);
   for (const EntityList* pellets :
        {&GB.foodsCurrent, &GB.foodsCurrent_Food2, &GB.foodsCurrent_Food3, &GB.foodsCurrent_Food4}) {
     WriteRecords(*pellets, &Entity::foodComp);

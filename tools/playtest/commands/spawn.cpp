@@ -1,9 +1,12 @@
 #include "playtest/spawn.h"
 
+#include "core/state/creature_records.h"
 #include "core/state/cs_fish.h"
 #include "creatures/bosses/boss_spawning.h"
+#include "creatures/pets/pet_spawning.h"
 #include "playtest/command.h"
 #include "tank/entities/fish.h"
+#include "tank/entities/roster.h"
 #include "tank/entities/spawning.h"
 #include "tank/items/food.h"
 #include "tank/items/money.h"
@@ -49,6 +52,12 @@ void SpawnBoss(std::string_view name, Vec2 position) {
   UtilsMirt::AddNewBoss(RequireId(kAllBosses, name), position);
 }
 
+void SpawnPet(std::string_view name, Vec2 position) {
+  const auto record = UtilsMirt::CreatePetSaved(RequireId(kAllPets, name));
+  AddToRun(RunList(GB.petAdventure, GB.petVTTank), record);
+  UtilsMirt::AddNewPet(record, {.position = position});
+}
+
 void Spawn(Session&, Arguments& arguments, Answer&) {
   const std::string id = arguments.Word();
   const Vec2 position{arguments.Number(), arguments.Number()};
@@ -59,8 +68,11 @@ void Spawn(Session&, Arguments& arguments, Answer&) {
   spawner->spawn(name, position);
 }
 
-const Registered<Spawner> kSpawners[] = {
-    {"fish", {SpawnFish}}, {"food", {SpawnFood}}, {"money", {SpawnMoney}}, {"boss", {SpawnBoss}}};
+const Registered<Spawner> kSpawners[] = {{"fish", {SpawnFish}},
+                                         {"food", {SpawnFood}},
+                                         {"money", {SpawnMoney}},
+                                         {"boss", {SpawnBoss}},
+                                         {"pet", {SpawnPet}}};
 const Registered<Command> kSpawn("spawn", Spawn);
 
 }  // namespace

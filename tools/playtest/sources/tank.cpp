@@ -1,6 +1,7 @@
 #include "core/state/gb.h"
 #include "core/state/id_names.h"
 #include "creatures/bosses/boss.h"
+#include "creatures/pets/pet.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "playtest/source.h"
@@ -15,6 +16,10 @@ namespace {
 
 void DescribeFish(const Entity& entity, Answer& answer) {
   answer.Add("id", NameOf(entity.fishId)).Add("record", *entity.fishComp->mFishSaved);
+}
+
+void DescribePet(const Entity& entity, Answer& answer) {
+  answer.Add("id", NameOf(entity.petId)).Add("record", *entity.petComp->mPetSaved);
 }
 
 void DescribeFood(const Entity& entity, Answer& answer) {
@@ -33,6 +38,7 @@ void DescribeBoss(const Entity& entity, Answer& answer) {
 const Registered<TankList> kLists[] = {
     {"fish", {[] { return GB.fishCurrent_All; }, DescribeFish}},
     {"bosses", {[] { return GB.bossCurrent; }, DescribeBoss}},
+    {"pets", {[] { return GB.petCurrent; }, DescribePet}},
     {"food",
      {[] {
         EntityList all;
