@@ -1,5 +1,10 @@
 #pragma once
 
+#include "core/persistence/save.h"
+#include "core/state/cs_keys.h"
+#include "core/state/cs_scenes.h"
+#include "engine/scene/scene.h"
+#include "playtest/start.h"
 #include "core/state/gb.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -32,6 +37,18 @@ class AquariumTest : public PlayTest {
     fish.ChangeChildId(size);
     GetSession().Step(3);
     return fish;
+  }
+
+  // Closes the game in the middle of an adventure level, and resumes that run.
+  void CloseAndContinue() {
+    GetSession().Relaunch();
+    Play("until MainMenu");
+    playtest::AwaitScene(GetSession(), CS::SCENE_NAME__MAIN_MENU);
+    GB.isAvailableGameSaved =
+        UtilsMirt::LoadBool(CS::KEYSAVED_IS_AVAILABLE_GAME_SAVED_ADVENTURE, false);
+    ASSERT_TRUE(GB.isAvailableGameSaved);
+    LoadScene(CS::SCENE_NAME__GAME);
+    GetSession().Step(2);
   }
 
   // How long it took, or else a failure.

@@ -15,6 +15,15 @@ Box OnWholePixels(const Box& box) {
           {RoundToInt(box.max.x), RoundToInt(box.max.y)}};
 }
 
+// The picture grows by as much as it moves, so that a shake never bares the edge of the screen.
+Affine Shaken(Vec2 shake) {
+  if (shake == Vec2{}) return {};
+  const Vec2 centre = ScreenSize() / 2.0f;
+  const float zoom = 1 + std::max(std::abs(shake.x) / centre.x, std::abs(shake.y) / centre.y);
+  return Affine::Translation(centre - shake) * Affine::Scaling(Vec2(zoom)) *
+         Affine::Translation(-centre);
+}
+
 }  // namespace
 
 const Frame& SceneRecorder::Record(Vec2 viewSize) {
@@ -22,7 +31,7 @@ const Frame& SceneRecorder::Record(Vec2 viewSize) {
   const Vec2 shake = camera ? camera->WorldToScreen().Vector(camera->ShakeOffset()) : Vec2{};
   view_ = {{}, viewSize};
   steadyToDevice_ = Affine::Scaling(viewSize / ScreenSize());
-  shakenToDevice_ = steadyToDevice_ * Affine::Translation(-shake);
+  shakenToDevice_ = steadyToDevice_ * Shaken(shake);
 
   // Masks need no order, so they are painted as they are found.
   items_.clear();

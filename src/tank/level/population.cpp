@@ -85,6 +85,8 @@ void Populate(ManagerGame& level, bool isResumed) {
   InitPets(isResumed);
   for (const auto& record : SavedRecords(GB.bossAdventure, GB.bossVTTank)) RestoreBoss(record);
   if (GB.hasAliveBoss) level.EnableGun();
+  // A wave that was announced but had not come is announced again.
+  if (level.mGameSaved->isWaitingBoss) level.mGameSaved->didWarnBoss = false;
   for (const auto& record : SavedRecords(GB.foodAdventure, GB.foodVTTank)) RestoreFood(record);
   for (const auto& record : SavedRecords(GB.moneyAdventure, GB.moneyVTTank)) RestoreMoney(record);
 }

@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "playtest/start.h"
 #include "screens/hud/button_tool_bar.h"
-#include "support/play_test.h"
+#include "support/aquarium_test.h"
 #include "tank/entities/fish.h"
 #include "tank/level/level_stage.h"
 #include "tank/level/manager_game.h"
@@ -15,23 +15,12 @@
 namespace mirt {
 namespace {
 
-class LevelTest : public PlayTest {
+class LevelTest : public AquariumTest {
  protected:
   static ManagerGame& Level() { return *ManagerGame::instance; }
   static bool IsOpen(E_ButtonToolBarId slot) { return Level().stage->Slot(slot).isUnlocked; }
 
   // Closes the window, launches again and continues the adventure.
-  void CloseAndContinue() {
-    GetSession().Relaunch();
-    Play("until MainMenu");
-    playtest::AwaitScene(GetSession(), CS::SCENE_NAME__MAIN_MENU);
-    GB.isAvailableGameSaved =
-        UtilsMirt::LoadBool(CS::KEYSAVED_IS_AVAILABLE_GAME_SAVED_ADVENTURE, false);
-    ASSERT_TRUE(GB.isAvailableGameSaved);
-    LoadScene(CS::SCENE_NAME__GAME);
-    GetSession().Step(2);
-  }
-
   static std::vector<std::pair<int, Vec2>> FishPlaces() {
     std::vector<std::pair<int, Vec2>> places;
     for (const Handle<Entity>& fish : GB.fishCurrent_All) {
