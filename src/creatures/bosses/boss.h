@@ -114,8 +114,8 @@ class Boss : public EntityFinal, public PointerReceiver {
   void Sweep();
   void SlowDownToBite();
 
-  // Starts its death.
-  virtual void RunOutOfHealth();
+  virtual void RunOutOfHealth() { DieNow(); }
+  void DieNow();
   // The last step of its death.
   virtual void FadeAway();
 

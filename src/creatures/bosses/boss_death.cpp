@@ -60,7 +60,7 @@ int Boss::AddHealth(int amount) {
   return health;
 }
 
-void Boss::RunOutOfHealth() {
+void Boss::DieNow() {
   StopFighting();
   StartRoutine(SlowMotion());
   PlaySound(acSound_ExplosionCrash);

@@ -109,10 +109,10 @@ constexpr BossKind kKinds[] = {
      .shape = {.rig = "bosses/Nine"_rig,
                .facesRight = false,
                .barHeight = 1.75f,
-               .solid = Slab({3, 1.6f}),
+               .solid = Slab({3, 2.2f}, {0, -0.2f}),
                .weakness = Circle(1, {-0.4f, 0}),
                .attackArea = Slab({2.6f, 1.4f}, {0, -0.2f}),
-               .weapon = Slab({3.2f, 1.8f}, {0, -0.2f})}},
+               .weapon = Slab({3.2f, 2.1f}, {0, -0.35f})}},
 };
 static_assert(std::size(kKinds) == kAllBosses.size());
 

@@ -27,7 +27,7 @@ void BossSeven::CheckAttackDamage() {
 }
 
 void BossSeven::RunOutOfHealth() {
-  if (!tentacle_->HasBodyPart()) return Boss::RunOutOfHealth();
+  if (!tentacle_->HasBodyPart()) return DieNow();
   mBossSaved->health = healthMax;
   HealthWasChanged.Emit(healthMax);
   tentacle_->RemoveBodyPart();

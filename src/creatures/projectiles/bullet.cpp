@@ -25,7 +25,7 @@ constexpr float kStraightDown = -90;
 // Contacts count on every fourth step, so the smallest weakness must not slip between two.
 constexpr float kRadius = 0.3f;
 constexpr float kRotateSpeed = 600;  // tight enough never to circle a boss
-constexpr float kBlastRadius = 2;
+constexpr float kBlastRadius = 2.3f;
 constexpr int kShotsPerFreeze = 5;
 constexpr float kFreezeSeconds = 3;
 constexpr int kToughnessOfFive = 5;

@@ -26,6 +26,7 @@ constexpr float kWaterOverhang = 0.5f;
 // The background is stretched upwards on a screen that is less wide than this.
 constexpr float kNarrowestAspect = 1.7f;
 constexpr float kStretchMargin = 0.05f;
+constexpr float kOverscan = 1.015f;  // the camera swings a little wide after a zoom
 constexpr float kSquareScreenScale = 0.7f;
 
 constexpr float kSwayDegrees = 3.5f;
@@ -118,6 +119,7 @@ void Backdrop::FitBackground() {
   // Between that aspect and the picture's own, the width alone would leave a gap at the bottom.
   const float covering = CS::H_GAME / background_->SizeInUnits().y;
   HangFrom(*background_, CS::H_GAME / 2, {across, std::max(across + stretch, covering)});
+  background_->Object().SetScale(background_->Object().Scale() * kOverscan);
 }
 
 void Backdrop::FitFloor() {

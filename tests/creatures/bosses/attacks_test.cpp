@@ -26,7 +26,7 @@ struct AttackCase {
 constexpr AttackCase kAttacks[] = {
     {"Mace", One, false, {1.8f, -0.4f}, Fate::Eaten},
     {"MaceSparesTheBack", One, false, {-2, 0}, Fate::Unharmed},
-    {"Fists", Two, false, {1.8f, -0.6f}, Fate::Eaten},
+    {"Fists", Two, false, {2.1f, -0.7f}, Fate::Eaten},
     {"EnergyBall", Two, false, {1.3f, 5}, Fate::Dead},
     {"IceWave", Two, true, {6, -0.5f}, Fate::Dead},
     {"IceWaveToTheLeft", Two, true, {-6, -0.5f}, Fate::Dead, -1},
@@ -100,7 +100,8 @@ TEST_F(BossTest, ASweepTakesOneFishMoreThanTheLevelsNumber) {
 }
 
 TEST_F(BossTest, SecondAttacksComeOnlyAfterTheKindsFirstLevel) {
-  for (const auto& [level, hasSecond] : {std::pair{E_LevelId::_1_6, false}, {E_LevelId::_1_7, true}}) {
+  for (const auto& [level, hasSecond] :
+       {std::pair{E_LevelId::_1_6, false}, {E_LevelId::_1_7, true}}) {
     StartLevel(level);
     Boss& boss = Place(Two);
     int seconds = 0;

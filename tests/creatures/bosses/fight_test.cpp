@@ -1,4 +1,5 @@
 #include "support/boss_test.h"
+#include "tank/level/slot_rules.h"
 
 namespace mirt {
 namespace {
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LongBossFightTest,
 
 TEST_F(BossTest, TheSerpentHasSevenLivesAndComesBackWithOnlyItsTail) {
   StartLevel(E_LevelId::_4_1);
-  Boss& serpent = Place(Seven);
+  Boss& serpent = Place(Seven, {3, 1});
   for (int life = 0; life < 6; ++life) Hurt(serpent, serpent.healthMax);
   EXPECT_EQ(serpent.mBossSaved->health, serpent.healthMax);
   Wait(1);
@@ -124,6 +125,17 @@ TEST_F(BossTest, TheSerpentHasSevenLivesAndComesBackWithOnlyItsTail) {
   EXPECT_NEAR(AngleBetween(tentacle.Child(0).Rotation(), AngleOf(toHead)), 0, 20);
   Hurt(restored, restored.healthMax);
   EXPECT_TRUE(restored.mEntitySaved->isDead);
+}
+
+TEST_F(BossTest, TheFirstWaveOfTheGunLessonArmsTheGunAndShowsWhereToTap) {
+  Play("start adventure 4\nwait 1");
+  Level().UnlockSlot(kSlotGun);
+  Play("set run.counterTimerBoss 0\nexpect-within 10 tank.bosses has {\"id\": \"One\"}");
+  EXPECT_TRUE(Level().isEnableGun);
+  const Handle<SceneObject> hand = GB.bossCurrent.at(0)->Object().Find("Hand");
+  ASSERT_TRUE(hand);
+  keeper = Pin({8, 4}, true);
+  EXPECT_NEAR(SecondsUntil([&] { return !hand; }), 8, 0.1f);
 }
 
 TEST_F(BossTest, TheGunGoesOffWithTheLastBossOfAWave) {
