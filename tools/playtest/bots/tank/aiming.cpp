@@ -24,6 +24,7 @@ constexpr float kEdge = 0.4f;
 constexpr Vec2 kAboveMouth{0, 0.9f};
 constexpr float kReactionSeconds = 0.3f;
 constexpr float kHighestPellet = 3.2f;  // keeps the school out from under the bars
+constexpr float kPelletSinkSeconds = 4;
 constexpr float kPelletReach = 1.8f;
 // A larger school is left to the hunters, or to starve.
 constexpr int kMostGrownGoldies = 30;
@@ -90,6 +91,18 @@ std::optional<Vec2> FeedingPoint(const Census& census) {
     if (IsOpenWater(point)) return point;
   }
   return std::nullopt;
+}
+
+Vec2 SparePelletPoint(const Census& census) {
+  for (const Fish* fish : census.All()) {
+    const float secondsToHunger = fish->hungryTimer - fish->mEntitySaved->timerHungryElapsed;
+    const Vec2 above = InsideTank({fish->Position().x, kHighestPellet});
+    if (EatsPellets(*fish) && secondsToHunger < kPelletSinkSeconds && IsWorthFeeding(*fish, census) &&
+        !HasPelletNear(*fish) && IsOpenWater(above)) {
+      return above;
+    }
+  }
+  return {0, CS::Y_GAME + 1};
 }
 
 std::optional<Vec2> ShootingPoint() {

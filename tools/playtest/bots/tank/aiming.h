@@ -15,6 +15,9 @@ bool IsOpenWater(Vec2 point);
 
 // Before the mouth of the fish that needs a pellet most.
 std::optional<Vec2> FeedingPoint(const Census& census);
+// For the press that starts a drag when nobody is hungry: above a fish that soon will be, or else
+// on the floor, where the pellet melts at once.
+Vec2 SparePelletPoint(const Census& census);
 // Where a shot will meet a boss.
 std::optional<Vec2> ShootingPoint();
 // The most urgent coins, in an order to drag through, each `legSeconds` after the last.

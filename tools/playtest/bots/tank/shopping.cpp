@@ -18,7 +18,7 @@ using enum E_FishId;
 using Slot = E_ButtonToolBarId;
 
 constexpr int kChestParts = 3;
-constexpr int kPelletMoney = 30;
+constexpr int kPelletMoney = 15;
 // One finger cannot feed and follow more.
 constexpr int kMostGoldies = 24;
 constexpr int kMostTerrijaws = 6;

@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kCoinsPerDrag = 3;
 constexpr float kLegSeconds = 0.05f;
+constexpr float kSecondsPerPress = 0.15f;
+constexpr float kNearFloor = 2;
 // It lowers the gun to feed a fish that has only so many seconds left.
 constexpr float kStarving = 6;
 
@@ -47,8 +49,7 @@ class TankBot : public Bot {
     if (level_->isEnableGun && Fight(hand)) return;
     if (const auto slot = ChoosePurchase(census); slot && Press(hand, level_->stage->Slot(*slot)))
       return;
-    if (level_->isEnableGun) return;
-    Sweep(hand, FeedingPoint(census));
+    if (!level_->isEnableGun) Tend(hand, census);
   }
 
  private:
@@ -84,24 +85,29 @@ class TankBot : public Bot {
     const auto aim = ShootingPoint();
     if (!aim) return false;
     if (level_->mGameSaved->countTimerShootGun > 0)
-      return level_->mGameSaved->countTimerShootGun < 0.15f;
-    Sweep(hand, aim);
+      return level_->mGameSaved->countTimerShootGun < kSecondsPerPress;
+    Sweep(hand, *aim, CoinRoute(kCoinsPerDrag, kLegSeconds));
     return true;
   }
 
-  // Without a press to make, it waits for a few coins and starts on the floor, where the pellet
-  // that the press drops melts at once.
-  static void Sweep(Hand& hand, std::optional<Vec2> press) {
-    std::vector<Vec2> path = CoinRoute(kCoinsPerDrag, kLegSeconds);
-    if (!press && !IsWorthAPellet(path)) return;
-    path.insert(path.begin(), press.value_or(Vec2{0, CS::Y_GAME + 1}));
+  static void Tend(Hand& hand, const Census& census) {
+    const std::vector<Vec2> coins = CoinRoute(kCoinsPerDrag, kLegSeconds);
+    if (const auto mouth = FeedingPoint(census)) {
+      Sweep(hand, *mouth, coins);
+    } else if (IsWorthAPellet(coins)) {
+      Sweep(hand, SparePelletPoint(census), coins);
+    }
+  }
+
+  static void Sweep(Hand& hand, Vec2 press, std::vector<Vec2> path) {
+    path.insert(path.begin(), press);
     for (Vec2& point : path) point = WorldToScreen().Point(point);
     hand.Drag(path, kLegSeconds * static_cast<float>(path.size() - 1));
   }
 
   static bool IsWorthAPellet(const std::vector<Vec2>& coins) {
     return std::ssize(coins) == kCoinsPerDrag ||
-           std::ranges::any_of(coins, [](Vec2 coin) { return coin.y < CS::Y_GAME + 2; });
+           std::ranges::any_of(coins, [](Vec2 coin) { return coin.y < CS::Y_GAME + kNearFloor; });
   }
 
   Handle<ManagerGame> level_ = ManagerGame::instance;
