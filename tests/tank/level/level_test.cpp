@@ -91,5 +91,15 @@ TEST_F(LevelTest, TheRushClockCannotWinALostScene) {
           until StageComplete)");
 }
 
+TEST_F(LevelTest, TheFirstWaveOfTheGunLessonWaitsForTheGun) {
+  Play("start adventure 4\n wait 5\n expect run.counterTimerBoss 40");
+  Level().UnlockSlot(kSlotGun);
+  Play(R"(expect-within 41 run.isWaitingBoss true
+          wait 8.5
+          expect run.isFightingBoss false
+          expect-within 1 run.isFightingBoss true)");
+  EXPECT_TRUE(Level().isEnableGun);
+}
+
 }  // namespace
 }  // namespace mirt
