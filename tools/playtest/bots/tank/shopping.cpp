@@ -21,6 +21,8 @@ constexpr int kChestParts = 3;
 constexpr int kPelletMoney = 15;
 // One finger cannot feed and follow more.
 constexpr int kMostGoldies = 24;
+constexpr int kMostMoms = 9;
+constexpr int kFewestFish = 3;
 constexpr int kMostTerrijaws = 6;
 
 // Something that the bot would like more of. It buys while the run has `payback` seconds to go.
@@ -34,18 +36,22 @@ class Shopper {
  public:
   explicit Shopper(const Census& census) : census_(census) {}
 
-  std::optional<Slot> Choose() const {
+  std::optional<Slot> Urgent() const {
     if (UtilsMirt::IsAdventure() && IsOpen(kSlotChest) && CoinsToGo() <= 0) return kSlotChest;
-    if (const auto prey = PreyWanted(); prey && CanPay(*prey)) return prey;
-    const auto investment = InvestmentWanted();
-    return investment && CanPay(*investment) ? investment : std::nullopt;
+    if (census_.PelletEaters() < kFewestFish && CanPay(kSlotFirstFish)) return kSlotFirstFish;
+    return IfAffordable(PreyWanted());
   }
+
+  std::optional<Slot> Investment() const { return IfAffordable(InvestmentWanted()); }
 
  private:
   bool IsOpen(Slot slot) const { return level_.stage->Slot(slot).isUnlocked; }
   int Price(Slot slot) const { return level_.stage->Slot(slot).price; }
   bool CanPay(Slot slot) const {
     return IsOpen(slot) && run_.moneyGreen >= Price(slot) + kPelletMoney;
+  }
+  std::optional<Slot> IfAffordable(std::optional<Slot> slot) const {
+    return slot && CanPay(*slot) ? slot : std::nullopt;
   }
   int Count(E_FishId kind) const { return census_.Count(kind); }
   int CoinsToGo() const { return row_.goalMoney * (kChestParts - run_.orderKey) - run_.moneyGreen; }
@@ -69,7 +75,7 @@ class Shopper {
 
   // Whether the first slot should add to a school of so many Goldies, or of their mothers.
   bool IsSchoolBelow(int goldies) const {
-    return Sells(Goldie) ? Count(Goldie) < goldies : Count(Mom) < goldies / 4 + 1;
+    return Sells(Goldie) ? Count(Goldie) < goldies : Count(Mom) < goldies / 6 + 2;
   }
 
   bool IsFoodWorseThan(E_FoodQuality quality, int eaters) const {
@@ -84,7 +90,6 @@ class Shopper {
 
   std::optional<Slot> InvestmentWanted() const {
     const bool hasFryEaters = Sells(Piranha) || Sells(Booling);
-    const bool hasMoms = Sells(Mom);
     const Wish wishes[] = {
         {kSlotFirstFish, IsSchoolBelow(3)},
         {kSlotFoodQuality, IsFoodWorseThan(E_FoodQuality::Two, 5)},
@@ -96,7 +101,7 @@ class Shopper {
         {kSlotFirstFish, IsSchoolBelow(kMostGoldies), 60},
         {kSlotSecondFish,
          !run_.isBoughtSlot2 || (Sells(Jelly) && !run_.isBoughtSlot3 && Count(Booling) == 0)},
-        {kSlotFirstFish, hasMoms && Sells(Piranha) && Count(Mom) < 2 * Count(Piranha) + 3, 60},
+        {kSlotFirstFish, Sells(Mom) && Count(Mom) < std::min(kMostMoms, 2 * Count(Piranha)), 60},
         {kSlotSecondFish, Sells(Piranha) && Count(Piranha) < 5 && Count(Terrijaw) == 0, 100},
         {kSlotThirdFish, NeedsThirdFish()},
         {kSlotGun, run_.gunId < E_GunId::Gun2, 60},
@@ -121,9 +126,12 @@ class Shopper {
 
 }  // namespace
 
-std::optional<E_ButtonToolBarId> ChoosePurchase(const Census& census) {
-  if (UtilsMirt::isVirtualTank()) return std::nullopt;
-  return Shopper(census).Choose();
+std::optional<E_ButtonToolBarId> ChooseUrgentPurchase(const Census& census) {
+  return UtilsMirt::isVirtualTank() ? std::nullopt : Shopper(census).Urgent();
+}
+
+std::optional<E_ButtonToolBarId> ChooseInvestment(const Census& census) {
+  return UtilsMirt::isVirtualTank() ? std::nullopt : Shopper(census).Investment();
 }
 
 }  // namespace mirt::playtest

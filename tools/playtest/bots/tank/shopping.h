@@ -8,8 +8,10 @@ namespace mirt::playtest {
 
 class Census;
 
-// The slot to press now: the chest when the coins would win, prey for a hungry hunter, or the
-// investment that the bot has saved up for. None while it saves.
-std::optional<E_ButtonToolBarId> ChoosePurchase(const Census& census);
+// What cannot wait, even in a fight: the chest when the coins would win, a fish when the last ones
+// are going, or prey for a hungry hunter.
+std::optional<E_ButtonToolBarId> ChooseUrgentPurchase(const Census& census);
+// What the bot has saved up for. None while it saves.
+std::optional<E_ButtonToolBarId> ChooseInvestment(const Census& census);
 
 }  // namespace mirt::playtest

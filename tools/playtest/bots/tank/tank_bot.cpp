@@ -27,7 +27,7 @@ constexpr float kNearFloor = 2;
 // It lowers the gun to feed a fish that has only so many seconds left.
 constexpr float kStarving = 6;
 
-constexpr std::string_view kAnswers[] = {"ButtonResume", "ButtonOk", "ButtonClose"};
+constexpr std::string_view kAnswers[] = {"ButtonCollect", "ButtonResume", "ButtonOk", "ButtonClose"};
 
 // Feeds the hungry, shoots the bosses and invests. Every press goes on as a drag through coins.
 class TankBot : public Bot {
@@ -45,10 +45,9 @@ class TankBot : public Bot {
     if (TakeGunOffer(hand)) return;
 
     const Census census;
-    if (SwitchGun(hand, census)) return;
+    if (Buy(hand, ChooseUrgentPurchase(census)) || SwitchGun(hand, census)) return;
     if (level_->isEnableGun && Fight(hand)) return;
-    if (const auto slot = ChoosePurchase(census); slot && Press(hand, level_->stage->Slot(*slot)))
-      return;
+    if (Buy(hand, ChooseInvestment(census))) return;
     if (!level_->isEnableGun) Tend(hand, census);
   }
 
@@ -57,8 +56,11 @@ class TankBot : public Bot {
     return hand.TryPress(button.Object().Path());
   }
 
-  void AnswerPopup(Hand& hand) const {
-    if (hand.TryPress("ButtonCollect")) return;
+  bool Buy(Hand& hand, std::optional<E_ButtonToolBarId> slot) const {
+    return slot && Press(hand, level_->stage->Slot(*slot));
+  }
+
+  static void AnswerPopup(Hand& hand) {
     for (const std::string_view name : kAnswers) {
       if (hand.TryPress(name)) return;
     }
