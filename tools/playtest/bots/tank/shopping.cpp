@@ -19,9 +19,10 @@ using Slot = E_ButtonToolBarId;
 
 constexpr int kChestParts = 3;
 constexpr int kPelletMoney = 15;
+constexpr int kDear = 1000;
 // One finger cannot feed and follow more.
 constexpr int kMostGoldies = 24;
-constexpr int kMostMoms = 9;
+constexpr int kMostMoms = 11;
 constexpr int kFewestFish = 3;
 constexpr int kMostTerrijaws = 6;
 
@@ -47,8 +48,10 @@ class Shopper {
  private:
   bool IsOpen(Slot slot) const { return level_.stage->Slot(slot).isUnlocked; }
   int Price(Slot slot) const { return level_.stage->Slot(slot).price; }
+  // After a dear purchase enough must be left to feed the school, and to start again after a boss.
   bool CanPay(Slot slot) const {
-    return IsOpen(slot) && run_.moneyGreen >= Price(slot) + kPelletMoney;
+    const int reserve = Price(slot) < kDear ? kPelletMoney * (1 + census_.PelletEaters() / 8) : Price(slot) / 4;
+    return IsOpen(slot) && run_.moneyGreen >= Price(slot) + reserve;
   }
   std::optional<Slot> IfAffordable(std::optional<Slot> slot) const {
     return slot && CanPay(*slot) ? slot : std::nullopt;
