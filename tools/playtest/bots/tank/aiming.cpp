@@ -69,6 +69,13 @@ bool IsSomeonesMeal(const Money& coin) {
   });
 }
 
+bool PressesCloner(Vec2 point) {
+  return std::ranges::any_of(ReceiversAt(WorldToScreen().Point(point)), [](const SceneObject* object) {
+    const Boss* boss = object->GetAbove<Boss>();
+    return boss && boss->bossId == E_BossId::Six;
+  });
+}
+
 }  // namespace
 
 bool IsOpenWater(Vec2 point) {
@@ -113,9 +120,9 @@ std::optional<Vec2> ShootingPoint() {
     const float flight = Distance(kMuzzle, weakness) / CS::SPEED_SHOOT_GUN[kAllGuns.IndexOf(gun)];
     const Vec2 aim = InsideTank(weakness + boss->mRigidbody2D->Velocity() * flight);
     // Any point of the line gives the same shot. Pressing the Cloner itself would multiply it.
-    for (const float along : {boss->bossId == E_BossId::Six ? 0.2f : 1.0f, 0.5f}) {
+    for (const float along : {1.0f, 0.6f, 0.3f, 0.1f}) {
       const Vec2 point = Lerp(kMuzzle, aim, along);
-      if (IsOpenWater(point)) return point;
+      if (IsOpenWater(point) && !PressesCloner(point)) return point;
     }
   }
   return std::nullopt;

@@ -19,6 +19,9 @@ using Slot = E_ButtonToolBarId;
 
 constexpr int kChestParts = 3;
 constexpr int kPelletMoney = 15;
+// Before a wave it puts coins by, to replace what the bosses will eat.
+constexpr float kSecondsToBrace = 12;
+constexpr int kWarChest = 450;
 constexpr int kDear = 1000;
 // One finger cannot feed and follow more.
 constexpr int kMostGoldies = 24;
@@ -39,11 +42,16 @@ class Shopper {
 
   std::optional<Slot> Urgent() const {
     if (UtilsMirt::IsAdventure() && IsOpen(kSlotChest) && CoinsToGo() <= 0) return kSlotChest;
-    if (census_.PelletEaters() < kFewestFish && CanPay(kSlotFirstFish)) return kSlotFirstFish;
+    if (census_.PelletEaters() < FewestFish() && CanPay(kSlotFirstFish)) return kSlotFirstFish;
     return IfAffordable(PreyWanted());
   }
 
-  std::optional<Slot> Investment() const { return IfAffordable(InvestmentWanted()); }
+  std::optional<Slot> Investment() const {
+    const auto slot = IfAffordable(InvestmentWanted());
+    const bool isWaveNear = run_.quantityBoss > 0 && run_.counterTimerBoss < kSecondsToBrace;
+    if (slot && isWaveNear && run_.moneyGreen < Price(*slot) + kWarChest) return std::nullopt;
+    return slot;
+  }
 
  private:
   bool IsOpen(Slot slot) const { return level_.stage->Slot(slot).isUnlocked; }
@@ -62,6 +70,8 @@ class Shopper {
     return std::ranges::any_of(std::array{row_.slot1, row_.slot2, row_.slot3},
                                [kind](const auto& slot) { return slot && slot->fishId == kind; });
   }
+
+  int FewestFish() const { return run_.moneyGreen > kDear ? 2 * kFewestFish : kFewestFish; }
 
   float SecondsToGo() const {
     if (!UtilsMirt::IsAdventure()) return level_.stage->timerCountDown->timeValue;
