@@ -27,6 +27,7 @@ constexpr int kDear = 1000;
 constexpr int kMostGoldies = 24;
 constexpr int kMostMoms = 11;
 constexpr int kFewestFish = 3;
+constexpr int kFewestFishInFight = 8;
 constexpr int kMostTerrijaws = 6;
 
 // Something that the bot would like more of. It buys while the run has `payback` seconds to go.
@@ -71,7 +72,8 @@ class Shopper {
                                [kind](const auto& slot) { return slot && slot->fishId == kind; });
   }
 
-  int FewestFish() const { return run_.moneyGreen > kDear ? 2 * kFewestFish : kFewestFish; }
+  // One attack can take several at once.
+  int FewestFish() const { return run_.isFightingBoss ? kFewestFishInFight : kFewestFish; }
 
   float SecondsToGo() const {
     if (!UtilsMirt::IsAdventure()) return level_.stage->timerCountDown->timeValue;
@@ -105,6 +107,7 @@ class Shopper {
     const bool hasFryEaters = Sells(Piranha) || Sells(Booling);
     const Wish wishes[] = {
         {kSlotFirstFish, IsSchoolBelow(3)},
+        {kSlotFirstFish, IsSchoolBelow(5), 120},
         {kSlotFoodQuality, IsFoodWorseThan(E_FoodQuality::Two, 5)},
         {kSlotFoodQuantity, run_.foodQuantity * 4 < census_.PelletEaters(), 30},
         {kSlotFoodQuality, !row_.slot2 && !run_.isBoughtSlot4},
