@@ -10,7 +10,8 @@ class Backdrop;
 class Canvas;
 class Toolbar;
 
-// The parts of the tank scene that only the level itself handles. It knows the HUD, so no other header may include it.
+// The parts of the tank scene that only the level itself handles. It knows the HUD, so no other
+// header may include it.
 struct LevelStage : Hud {
   ButtonToolBar& Slot(E_ButtonToolBarId id) const { return *scriptButtons[ToInt(id)]; }
 

@@ -17,8 +17,10 @@ TEST_P(LongRushTest, TheBotWins) {
   Play(fmt::format("start rush {}\n bot\n expect bot.won true", GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, LongAdventureTest, testing::Range(1, 46), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(Scene, LongRushTest, testing::Range(1, 6), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Level, LongAdventureTest, testing::Range(1, 46),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Scene, LongRushTest, testing::Range(1, 6),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace mirt

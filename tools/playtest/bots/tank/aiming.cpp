@@ -70,10 +70,11 @@ bool IsSomeonesMeal(const Money& coin) {
 }
 
 bool PressesCloner(Vec2 point) {
-  return std::ranges::any_of(ReceiversAt(WorldToScreen().Point(point)), [](const SceneObject* object) {
-    const Boss* boss = object->GetAbove<Boss>();
-    return boss && boss->bossId == E_BossId::Six;
-  });
+  return std::ranges::any_of(ReceiversAt(WorldToScreen().Point(point)),
+                             [](const SceneObject* object) {
+                               const Boss* boss = object->GetAbove<Boss>();
+                               return boss && boss->bossId == E_BossId::Six;
+                             });
 }
 
 }  // namespace
@@ -104,8 +105,8 @@ Vec2 SparePelletPoint(const Census& census) {
   for (const Fish* fish : census.All()) {
     const float secondsToHunger = fish->hungryTimer - fish->mEntitySaved->timerHungryElapsed;
     const Vec2 above = InsideTank({fish->Position().x, kHighestPellet});
-    if (EatsPellets(*fish) && secondsToHunger < kPelletSinkSeconds && IsWorthFeeding(*fish, census) &&
-        !HasPelletNear(*fish) && IsOpenWater(above)) {
+    if (EatsPellets(*fish) && secondsToHunger < kPelletSinkSeconds &&
+        IsWorthFeeding(*fish, census) && !HasPelletNear(*fish) && IsOpenWater(above)) {
       return above;
     }
   }

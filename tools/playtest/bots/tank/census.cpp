@@ -42,6 +42,11 @@ int Census::CountPeckish(E_FishId kind) const {
   }));
 }
 
+bool Census::IsAnyArriving() const {
+  return std::ranges::any_of(fish_,
+                             [](const Fish* fish) { return fish->mEntitySaved->isSpawning; });
+}
+
 float Census::Income() const {
   float income = 0;
   for (const Fish* fish : fish_) income += IncomeOf(*fish);

@@ -24,6 +24,7 @@ class Census {
   int PelletEaters() const { return Count(E_FishId::Goldie) + Count(E_FishId::Mom); }
   // Those that live on small Goldies.
   int FryEaters() const { return Count(E_FishId::Piranha) + Count(E_FishId::Booling); }
+  bool IsAnyArriving() const;
   // Coins a second, roughly.
   float Income() const;
 

@@ -59,7 +59,8 @@ class Shopper {
   int Price(Slot slot) const { return level_.stage->Slot(slot).price; }
   // After a dear purchase enough must be left to feed the school, and to start again after a boss.
   bool CanPay(Slot slot) const {
-    const int reserve = Price(slot) < kDear ? kPelletMoney * (1 + census_.PelletEaters() / 8) : Price(slot) / 4;
+    const int reserve =
+        Price(slot) < kDear ? kPelletMoney * (1 + census_.PelletEaters() / 8) : Price(slot) / 4;
     return IsOpen(slot) && run_.moneyGreen >= Price(slot) + reserve;
   }
   std::optional<Slot> IfAffordable(std::optional<Slot> slot) const {
@@ -72,8 +73,10 @@ class Shopper {
                                [kind](const auto& slot) { return slot && slot->fishId == kind; });
   }
 
-  // One attack can take several at once.
-  int FewestFish() const { return run_.isFightingBoss ? kFewestFishInFight : kFewestFish; }
+  // One bite can take a whole shoal, so in a fight the replacements come one after the other.
+  int FewestFish() const {
+    return run_.isFightingBoss && !census_.IsAnyArriving() ? kFewestFishInFight : kFewestFish;
+  }
 
   float SecondsToGo() const {
     if (!UtilsMirt::IsAdventure()) return level_.stage->timerCountDown->timeValue;

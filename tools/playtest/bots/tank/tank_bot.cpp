@@ -27,7 +27,8 @@ constexpr float kNearFloor = 2;
 // It lowers the gun to feed a fish that has only so many seconds left.
 constexpr float kStarving = 6;
 
-constexpr std::string_view kAnswers[] = {"ButtonCollect", "ButtonResume", "ButtonOk", "ButtonClose"};
+constexpr std::string_view kAnswers[] = {"ButtonCollect", "ButtonResume", "ButtonOk",
+                                         "ButtonClose"};
 
 // Feeds the hungry, shoots the bosses and invests. Every press goes on as a drag through coins.
 class TankBot : public Bot {
