@@ -44,14 +44,17 @@ class FieldBoard : public Component {
 
   // These give only pieces that are in play.
   Items GetItems(const std::function<bool(const Item&)>& isWanted = {}) const;
+  Items GetItemsOfType(ItemsTypes type) const;
   Items GetItemsByColor(int color) const;
   Items GetRandomItems(int count) const;
 
-  // False, with nothing done, while one of its pieces is protected.
-  bool DestroyMatch(const Combine& combine, Item* bonusCarrier, bool showScore);
+  // Does nothing while one of its pieces is protected.
+  void DestroyMatch(const Combine& combine, Item* bonusCarrier, bool showScore);
   // Destroys what stands on the cells and hits their blocks.
   void Blast(const std::vector<Square*>& squares, Blow blow);
+  // Both collect what is ready: ingredients at the bottom, and buried things that lie bare.
   void CheckBottom();
+  void CheckBigBlocksCleared();
 
   bool StopFall() const { return blockers_ > 0; }
   // Whether anything is being destroyed, falls, can fall, or is about to be dug up.
@@ -71,7 +74,6 @@ class FieldBoard : public Component {
 
   Table<Square*> squaresArray_;
   std::vector<Square*> squares_;
-  Items items_;  // Also those that have left their cell but not yet the board.
   Handle<ObjectPool> pool_;
   Handle<Gravity> gravity_;
   int blockers_ = 0;

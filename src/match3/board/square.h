@@ -42,6 +42,8 @@ class Square : public Component {
   void SpreadJelly();
   // Takes off the top layer or a spiral, and from an open cell strikes the blocks next to it.
   void DestroyBlock();
+  // Starts digging up what lies bare.
+  void CheckBigBlockCleared();
   bool IsClearing() const { return clearing_.IsRunning(); }
 
   FieldBoard& field;
@@ -56,7 +58,8 @@ class Square : public Component {
   void CollectTopLayer();
   // The cells that share this one's buried block, its anchor first.
   std::vector<Square*> BuriedSquares();
-  void CheckBigBlockCleared();
+  // Whether it anchors something buried that now lies bare.
+  bool IsCleared();
   Routine CheckClearTarget();
 
   std::vector<SquareTypes> layers_;        // From the bottom up.

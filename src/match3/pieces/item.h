@@ -19,9 +19,10 @@ struct Blow {
   bool showScore = true;
   int color = kAnyColor;  // Of the piece whose effect it is: a colour bomb then clears that colour.
   bool isAimed = false;   // A flyer's or a boost's, from which nothing protects.
+  bool noMarmaladeLaunch = false;
 };
 
-// A piece on a board; this class itself is the plain one. Its object comes from a pool, but the
+// A piece on a board; this class itself is the plain one, the spiral and the ingredient. Its object comes from a pool, but the
 // component is new each time, so a handle never comes to mean another piece.
 class Item : public Component {
  public:
@@ -42,13 +43,15 @@ class Item : public Component {
   // On a cell, and not on its way out.
   bool IsInPlay() const { return square && !destroying_; }
   bool IsDestroying() const { return destroying_; }
+  bool IsOnJelly() const;
   bool IsLanding() const { return landing_.IsRunning(); }
   // A bonus piece outlasts the match that made it.
   bool IsProtected() const;
 
   // A piece under wire only loses the wire, and an ingredient leaves only at the bottom.
   void DestroyItem(Blow blow = {});
-  // Scores and counts, but has no effect of its own: it goes into another piece's.
+  // For a swap of two bonus pieces: it has its own effect, or goes into the other's.
+  void Fire();
   void Absorb();
   // Puts a piece of that kind and the same colour in its place.
   Item& ChangeType(ItemsTypes type);
@@ -59,7 +62,6 @@ class Item : public Component {
   virtual void Check(Item& other);
   void Land();
   void BlockFalls();
-  void CheckPlusFive(bool isPreparing);
   bool HasPlusFive() const { return hasPlusFive_; }
 
   Handle<Square> square;
@@ -70,11 +72,13 @@ class Item : public Component {
   bool tutorialUsableItem = false;
 
  protected:
+  // Once it stands on its cell. A plain piece may get a five-second token.
+  virtual void InitItem();
   // What its destruction does. The piece is removed when this ends.
   virtual Routine Destroy(Blow blow);
-  // Scores and counts the piece, runs the effect and removes it. Every destruction goes through
+  // Counts the piece for the goals, runs the effect and removes it. Every destruction goes through
   // here, so none can stick.
-  void Spend(Routine effect, bool showScore);
+  void Spend(Routine effect);
   // As the blow of this piece's own effect.
   Blow OwnBlow() const { return {.color = GetColor()}; }
 
@@ -93,9 +97,12 @@ class Item : public Component {
   RoutineHandle landing_;
   double protectedUntil_ = 0;
   bool destroying_ = false;
+  bool isCollected_ = false;  // Its copy is flying to a goal.
   bool hasPlusFive_ = false;
 };
 
 using Items = std::vector<Handle<Item>>;
+
+ItemsTypes RandomStripe();
 
 }  // namespace mirt::match3

@@ -93,16 +93,14 @@ class LevelManager : public Component {
   // Sets off the time bombs that have run out, and then ends the game.
   void GiveUp();
 
-  // A lock that is forgotten opens by itself.
-  bool DragBlocked();
-  void SetDragBlocked(bool isBlocked);
+  // During a swap, a boost's strike and a cascade.
+  bool DragBlocked() const;
 
   BoostType ActivatedBoost() const { return activatedBoost_; }
   // Only while playing. Extra moves and extra time act, and are spent, at once.
   void ArmBoost(BoostType type);
   // Without spending it.
   void DisarmBoost();
-  void SpendArmedBoost();
 
   // Starts a cascade, unless one is running.
   void FindMatches();
@@ -110,7 +108,8 @@ class LevelManager : public Component {
   // For the hint finder, when no move is left.
   void NoMatches();
   void Swap(Item& dragged, Coord step);
-  void FireBoost(Square& square);
+  // False unless the armed boost is one that strikes, and can strike there.
+  bool FireBoost(Square& square);
 
   LevelData levelData;
   Goals goals;
@@ -140,7 +139,7 @@ class LevelManager : public Component {
   Handle<SceneObject> movesTransform;  // Where the moves or seconds left are shown.
 
  private:
-  void OnCreate() override;
+  void OnAttach() override;
   void OnStart() override;
 
   void EnterMap();
@@ -150,34 +149,43 @@ class LevelManager : public Component {
   void GenerateLevel();
   bool HasNextBoard() const;
   void ChangeSubLevel();
+  void ResetCamera();
   Routine MoveCameraToBoard();
   void GameStart();
-  Routine OfferToContinue(bool isBomb);
-  Routine Lose();
 
   void SetPreBoosts();
-  Routine ResetBlock(int move);
+  void SpendArmedBoost();
+  Routine BoostAnimation(Square* square, bool isArea);
+
   Routine Switching(Handle<Item> item1, Handle<Item> item2);
   Routine FallingDown();
   void EndTurn();
   Routine ReGenLevel();
 
+  Routine OfferToContinue(bool isBomb);
+  bool IsOfferOpen() const;
+  Routine PlayOn();
+  Routine Lose();
+  void EnterGameOver();
   Routine PreWinAnimations();
   Routine SpendLeftovers(int count);
+  Routine SendTrail(Handle<Item> item);
   Routine FireBonuses();
-  Wait Skippable(float seconds);
+  void FireBonus(Item& bonus) const;
+  Wait Skippable(float seconds) const;
+  void EnterWin();
 
   GameState gameStatus_ = GameState::Map;
   std::optional<LevelData> givenLevel_;
   int currentSubLevel_ = 1;
   BoostType activatedBoost_ = BoostType::None;
   bool noTip_ = false;
-  bool dragBlocked_ = false;
-  double blockTime_ = 0;
-  RoutineHandle resetBlock_;
-  RoutineHandle switching_;
+  RoutineHandle action_;  // The swap or the strike that begins a turn.
   RoutineHandle cascade_;
 };
+
+// Whether the scene plays the rush variant.
+bool IsRush();
 
 // The driver with its boards, touch reader and hint finder. It sets the state `Map` before its
 // first frame. A board is centred on the screen and leaves 340 canvas pixels to either side.

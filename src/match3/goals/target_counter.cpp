@@ -1,0 +1,27 @@
+#include "match3/goals/target_counter.h"
+
+#include "match3/board/field_board.h"
+
+namespace mirt::match3 {
+
+int TargetCounter::GetCount() const {
+  return target.kind == TargetKind::JellyBlock ? countALlsquares - count : count;
+}
+
+int TargetCounter::CountOn(const FieldBoard& board) const {
+  int amount = 0;
+  for (const Square* square : board.GetSquares()) {
+    amount += target.AmountOn(square->Layers(), square->Record().originalPos == square->at);
+  }
+  return amount;
+}
+
+bool TargetCounter::IsTargetReachedSublevel(const FieldBoard& board) const {
+  if (ContainerOf(target.kind).CanSwithSublevel) return true;
+  if (target.kind == TargetKind::Ingredients) {
+    return board.GetItemsOfType(ItemsTypes::INGREDIENT).empty();
+  }
+  return CountOn(board) < 1;
+}
+
+}  // namespace mirt::match3
