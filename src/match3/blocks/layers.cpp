@@ -29,8 +29,11 @@ void Square::CreateSubblock(SquareTypes type) {
   SceneObject& object = Object().AddChild("Layer");
   SpriteView& view = object.Add<SpriteView>(SpriteOf(type, strength), SortingOf(type));
   if (type == SquareTypes::BigBlock) {
-    object.SetLocalPosition(ToWorld({kBigBlockSize - 1, kBigBlockSize - 1}) * 0.5f);
-    view.SetEnabled(Record().originalPos == at);
+    const Coord size = Record().bigBlock->size;
+    object.SetLocalPosition(ToWorld(size - Coord{1, 1}) * 0.5f);
+    if (size.col != size.row) view.SetSprite("match3/BigBlockTall"_sprite);
+    if (size.col > size.row) object.SetRotation(-90);
+    view.SetEnabled(Record().IsAnchorAt(at));
   }
   if (LevelManager::THIS->levelLoaded) {
     object.SetScale(0);
@@ -48,6 +51,7 @@ void Square::SpreadJelly() {
     return;
   }
   CreateSubblock(SquareTypes::JellyBlock);
+  ShowEffect("match3/JellySpread"_effect, Position());
   LevelManager::THIS->goals.OnJellySpread();
 }
 
@@ -80,7 +84,7 @@ void Square::CollectTopLayer() {
     PlaySound(acSound_Match3_Pop2);
     ShowDebris(view.GetSprite(), position);
   }
-  ShowEffect("match3/BlockBreak"_effect, position, TintOf(type));
+  ShowEffect(BreakEffectOf(type), position);
   ShowPopupScore(RulesOf(type).score, position, kAnyColor);
   manager.AddScore(RulesOf(type).score);
   if (type == SquareTypes::ThrivingBlock) field.thrivingBlockDestroyed = true;
@@ -96,21 +100,12 @@ void Square::RemoveTopLayer() {
   if (Type() == removed) views_.back()->SetEnabled(true);
 }
 
-std::vector<Square*> Square::BuriedSquares() {
-  if (Type() != SquareTypes::BigBlock) return {this};
-  std::vector<Square*> squares;
-  for (const Coord offset : Table<bool>(kBigBlockSize, kBigBlockSize).Coords()) {
-    squares.push_back(field.GetSquare(*Record().originalPos + offset));
-  }
-  return squares;
-}
-
-bool Square::IsCleared() {
-  if (!RulesOf(Type()).isSquareToClear) return false;
-  const std::vector<Square*> squares = BuriedSquares();
-  return squares.front() == this && std::ranges::all_of(squares, [this](const Square* square) {
-           return square->Type() == Type() && !square->HoldsSpiral();
-         });
+bool Square::IsCleared() const {
+  if (!Record().IsAnchorAt(at)) return false;
+  return std::ranges::all_of(Record().bigBlock->Cells(), [this](Coord cell) {
+    const Square& square = *field.GetSquare(cell);
+    return square.Type() == SquareTypes::BigBlock && !square.HoldsSpiral();
+  });
 }
 
 void Square::CheckBigBlockCleared() {
@@ -121,13 +116,15 @@ Routine Square::CheckClearTarget() {
   SpriteView& view = *views_.back();
   view.sorting = kWireSorting;
   tween::Scale(view.Object(), 1.12f, kSecondsToDigUp / 6).Curve(Ease::InOutSine).PingPong(3);
-  ShowEffect("match3/Appear"_effect, view.Object().Position());
+  ShowEffect("match3/BonusAppear"_effect, view.Object().Position());
   co_await Seconds(kSecondsToDigUp);
 
   // A spiral may have fallen onto it meanwhile.
   view.sorting = kBuriedSorting;
   if (!IsCleared()) co_return;
-  for (Square* square : BuriedSquares()) square == this ? CollectTopLayer() : square->RemoveTopLayer();
+  for (const Coord cell : Record().bigBlock->Cells()) {
+    cell == at ? CollectTopLayer() : field.GetSquare(cell)->RemoveTopLayer();
+  }
 }
 
 }  // namespace mirt::match3

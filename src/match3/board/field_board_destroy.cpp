@@ -18,7 +18,8 @@ void FieldBoard::DestroyMatch(const Combine& combine, Item* bonusCarrier, bool s
     const auto free = std::ranges::find_if(squares, &Square::CanGoOut);
     bonusCarrier = free != squares.end() ? (*free)->GetItem() : nullptr;
   }
-  if (bonusCarrier && combine.nextType != ItemsTypes::NONE) bonusCarrier->nextType = combine.nextType;
+  if (bonusCarrier && combine.nextType != ItemsTypes::NONE)
+    bonusCarrier->nextType = combine.nextType;
 
   LevelManager& manager = *LevelManager::THIS;
   ++manager.combo;

@@ -78,7 +78,8 @@ Items FieldBoard::GetItemsOfType(ItemsTypes type) const {
 }
 
 Items FieldBoard::GetItemsByColor(int color) const {
-  return GetItems([color](const Item& item) { return item.IsSimple() && item.GetColor() == color; });
+  return GetItems(
+      [color](const Item& item) { return item.IsSimple() && item.GetColor() == color; });
 }
 
 Items FieldBoard::GetRandomItems(int count) const {

@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "match3/board/field_board.h"
 #include "match3/board/refill.h"
-#include "match3/look/art.h"
+#include "match3/look/effects.h"
 #include "match3/look/piece_view.h"
 #include "match3/play/level_manager.h"
 #include "match3/rules/falling.h"
@@ -73,6 +73,7 @@ Gravity::Mover Gravity::Apply(const Drop& drop) {
     if (origin.isTeleport && origin.nextSquare == drop.to) {
       mover.leaving = ToWorld(origin.direction);
       mover.arriving = flow;
+      ShowEffect("match3/Teleport"_effect, square.Position() - flow * 0.5f);
     }
   } else {
     mover.item = board_.GenItem(square, NextPiece(square));

@@ -18,9 +18,9 @@ namespace {
 constexpr float kIngredientChance = 0.12f;
 constexpr std::size_t kMostIngredients = 2;
 
-constexpr float kDisperserReach = 0.7f;
-constexpr float kIconScale = 0.34f;
-constexpr float kIconGap = 0.36f;
+constexpr float kDisperserReach = 0.88f;
+constexpr float kIconScale = 0.42f;
+constexpr float kIconGap = 0.24f;
 
 // Whether the goals want more of it than lie on this board and those to come.
 bool IsMissing(Piece ingredient) {
@@ -49,7 +49,8 @@ std::optional<Piece> GetIngredientItem(const FieldBoard& board) {
 
   std::vector<Piece> missing;
   for (int kind = 0; kind < kIngredientCount; ++kind) {
-    if (IsMissing({ItemsTypes::INGREDIENT, kind})) missing.push_back({ItemsTypes::INGREDIENT, kind});
+    if (IsMissing({ItemsTypes::INGREDIENT, kind}))
+      missing.push_back({ItemsTypes::INGREDIENT, kind});
   }
   return missing.empty() ? std::nullopt : std::optional(RulesRandom().Pick(missing));
 }
@@ -68,7 +69,7 @@ Disperser& Disperser::Build(Square& square) {
   SceneObject& object = square.Object().AddChild("Disperser");
   object.SetLocalPosition(-flow * kDisperserReach);
   object.SetRotation(AngleOf(flow) + 90);
-  object.Add<SpriteView>("match3/Dispenser"_sprite, kFittingSorting);
+  object.Add<SpriteView>("match3/Spawner"_sprite, kFittingSorting);
 
   const std::vector<SingleSpawn>& spawns = square.Record().spawners;
   float x = -kIconGap * static_cast<float>(spawns.size() - 1) / 2;

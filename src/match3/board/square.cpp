@@ -18,7 +18,8 @@ Vec2 Square::Position() const { return Object().Position(); }
 std::vector<Square*> Square::GetAllNeghborsCross() const {
   std::vector<Square*> neighbors;
   for (const Coord step : kCross) {
-    if (const auto next = field.layout.Neighbor(at, step)) neighbors.push_back(field.GetSquare(*next));
+    if (const auto next = field.layout.Neighbor(at, step))
+      neighbors.push_back(field.GetSquare(*next));
   }
   return neighbors;
 }

@@ -56,10 +56,8 @@ class Square : public Component {
   void StrikeNeighbors();
   void RemoveTopLayer();
   void CollectTopLayer();
-  // The cells that share this one's buried block, its anchor first.
-  std::vector<Square*> BuriedSquares();
   // Whether it anchors something buried that now lies bare.
-  bool IsCleared();
+  bool IsCleared() const;
   Routine CheckClearTarget();
 
   std::vector<SquareTypes> layers_;        // From the bottom up.

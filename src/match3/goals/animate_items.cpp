@@ -33,20 +33,21 @@ void AnimateItem(Sprite picture, Vec2 from, Vec2 to, Action onArrival) {
   SpriteView& view = MakeCopy(picture, from, kOverHudSorting);
   SceneObject& object = view.Object();
   object.SetScale(1.15f);
-  tween::Scale(object, kArrivalScale / view.SizeInUnits().x, seconds).Curve(Ease::InQuad);
+  tween::Scale(object, kArrivalScale / view.SizeInUnits().y, seconds).Curve(Ease::InQuad);
   Fly(view, to, {0, DecorationRandom().Float(-2, 0.5f)}, seconds)
       .Curve(Ease::InOutQuad)
-      .Then(view, [&object, onArrival] {
+      .Then(view, [&object, to, onArrival] {
+        ShowEffect("match3/Collect"_effect, to, kWhite, kOverHudSorting);
         object.Destroy();
         onArrival();
       });
 }
 
 void ShowWinTrail(Vec2 from, Vec2 to) {
-  SpriteView& view = MakeCopy("match3/Star"_sprite, from, kOverHudSorting);
+  SpriteView& view = MakeCopy("icons/Star"_sprite, from, kOverHudSorting);
   SceneObject& object = view.Object();
-  object.SetScale(0.6f);
-  AddTrail(object, kOverHudSorting);
+  object.SetScale(0.5f);
+  AddTrail(object, "match3/WinTrail"_effect, kOverHudSorting);
   tween::Rotate(object, 360, kTrailSeconds);
   const Vec2 swerve{DecorationRandom().Float(-kTrailSwerve, kTrailSwerve),
                     DecorationRandom().Float(-kTrailSwerve, kTrailSwerve)};

@@ -11,7 +11,7 @@ int TargetCounter::GetCount() const {
 int TargetCounter::CountOn(const FieldBoard& board) const {
   int amount = 0;
   for (const Square* square : board.GetSquares()) {
-    amount += target.AmountOn(square->Layers(), square->Record().originalPos == square->at);
+    amount += target.AmountOn(square->Layers(), square->Record().IsAnchorAt(square->at));
   }
   return amount;
 }

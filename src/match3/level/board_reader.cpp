@@ -57,15 +57,17 @@ void CheckLayers(const DataNode& line, Coord at, const std::vector<SquareTypes>&
 }
 
 void AnchorBigBlocks(const DataNode& grid, Squares& squares) {
-  const auto isLoose = [&](Coord at) {
-    return squares.Contains(at) && !squares[at].originalPos &&
-           std::ranges::count(squares[at].blocks, SquareTypes::BigBlock) > 0;
+  const auto looseSizeAt = [&](Coord at) -> std::optional<Coord> {
+    if (!squares.Contains(at) || squares[at].bigBlock) return std::nullopt;
+    return BigBlockSize(grid.children[at.row].Word(at.col));
   };
   for (const Coord anchor : squares.Coords()) {
-    if (!isLoose(anchor)) continue;
-    for (const Coord offset : Table<bool>(kBigBlockSize, kBigBlockSize).Coords()) {
-      if (!isLoose(anchor + offset)) FailAt(grid, anchor, "starts a big block that is not whole");
-      squares[anchor + offset].originalPos = anchor;
+    const std::optional<Coord> size = looseSizeAt(anchor);
+    if (!size) continue;
+    const BigBlockPlace place{anchor, *size};
+    for (const Coord at : place.Cells()) {
+      if (looseSizeAt(at) != size) FailAt(grid, anchor, "starts a big block that is not whole");
+      squares[at].bigBlock = place;
     }
   }
 }

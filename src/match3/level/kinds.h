@@ -56,8 +56,6 @@ enum class SquareTypes {
   ChocoSpread,  // A chocolate fountain.
 };
 
-inline constexpr int kBigBlockSize = 2;
-
 // What a cell is like while a layer of this kind is its top one.
 struct BlockRules {
   bool canMoveIn = true;
@@ -85,7 +83,7 @@ constexpr BlockRules RulesOf(SquareTypes type) {
     case ThrivingBlock:
       return {.canMoveIn = false, .canMoveOut = false, .score = 20};
     case Marshmello:
-      return {.isSquareToClear = true, .score = 50};
+      return {.canMoveIn = false, .canMoveOut = false, .strengths = 2, .score = 10};
     case BigBlock:
       return {.isSquareToClear = true, .score = 200};
     case NONE:

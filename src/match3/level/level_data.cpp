@@ -4,6 +4,12 @@
 
 namespace mirt::match3 {
 
+std::vector<Coord> BigBlockPlace::Cells() const {
+  std::vector<Coord> cells = Table<bool>(size.col, size.row).Coords();
+  for (Coord& cell : cells) cell = cell + originalPos;
+  return cells;
+}
+
 SquareTypes SquareBlocks::Top() const {
   if (!exists) return SquareTypes::NONE;
   return blocks.empty() ? SquareTypes::EmptySquare : blocks.back();
@@ -35,7 +41,7 @@ int LevelData::AmountOf(const TargetObject& target) const {
   for (const FieldData& field : fields) {
     for (const Coord at : field.levelSquares.Coords()) {
       const SquareBlocks& cell = field.levelSquares[at];
-      if (cell.exists) amount += target.AmountOn(cell.blocks, cell.originalPos == at);
+      if (cell.exists) amount += target.AmountOn(cell.blocks, cell.IsAnchorAt(at));
     }
   }
   return amount;

@@ -28,11 +28,18 @@ struct ItemForEditor {
   std::vector<Coord> TargetMarmaladePositions;
 };
 
+struct BigBlockPlace {
+  Coord originalPos;  // Its top left cell, which anchors it.
+  Coord size;
+
+  std::vector<Coord> Cells() const;
+};
+
 // One cell.
 struct SquareBlocks {
   bool exists = true;
-  std::vector<SquareTypes> blocks;   // Bottom layer first.
-  std::optional<Coord> originalPos;  // The top left cell of the big block that lies here.
+  std::vector<SquareTypes> blocks;  // Bottom layer first.
+  std::optional<BigBlockPlace> bigBlock;
   Coord direction = kDown;
   // Whether new pieces enter here. Unless it is set they do where the flow comes from outside.
   std::optional<bool> enterSquare;
@@ -42,6 +49,7 @@ struct SquareBlocks {
   std::optional<ItemForEditor> item;
 
   SquareTypes Top() const;
+  bool IsAnchorAt(Coord at) const { return bigBlock && bigBlock->originalPos == at; }
 };
 
 // One board.

@@ -95,9 +95,7 @@ void CheckGoals(const DataNode& file, const LevelData& level) {
     if (HasLayer(field, SquareTypes::JellyBlock) != level.HasTarget(TargetKind::JellyBlock)) {
       file.Fail("the jelly goal needs jelly on every board, and jelly needs that goal");
     }
-    const bool hasBuried =
-        HasLayer(field, SquareTypes::BigBlock) || HasLayer(field, SquareTypes::Marshmello);
-    if (hasBuried && !level.HasTarget(TargetKind::Marshmello)) {
+    if (HasLayer(field, SquareTypes::BigBlock) && !level.HasTarget(TargetKind::Marshmello)) {
       file.Fail("what is buried needs its goal");
     }
   }

@@ -13,7 +13,7 @@ enum class TargetKind {
   SolidBlock,
   Stars,
   SugarSquare,
-  Marshmello,
+  Marshmello,  // Dig up the big blocks.
 };
 
 enum class CollectingTypes { Destroy, ReachBottom, Spread, Clear };

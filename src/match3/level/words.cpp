@@ -9,6 +9,7 @@ namespace {
 
 // In the order of `SquareTypes`; a blank is a kind that cannot be a layer.
 constexpr std::string_view kLayerLetters = "  swbcj uBmF";
+constexpr std::pair<char, Coord> kBigBlocks[] = {{'B', {2, 2}}, {'T', {1, 2}}, {'L', {2, 1}}};
 
 }  // namespace
 
@@ -53,11 +54,18 @@ std::optional<std::vector<SquareTypes>> ParseLayers(std::string_view word) {
   std::vector<SquareTypes> layers;
   if (word == ".") return layers;
   for (const char letter : word) {
-    const std::size_t kind = kLayerLetters.find(letter);
+    const std::size_t kind = kLayerLetters.find(BigBlockSize({&letter, 1}) ? 'B' : letter);
     if (letter == ' ' || kind == kLayerLetters.npos) return std::nullopt;
     layers.push_back(static_cast<SquareTypes>(kind));
   }
   return layers;
+}
+
+std::optional<Coord> BigBlockSize(std::string_view word) {
+  for (const auto& [letter, size] : kBigBlocks) {
+    if (word.find(letter) != word.npos) return size;
+  }
+  return std::nullopt;
 }
 
 std::string SpellLayers(const std::vector<SquareTypes>& layers) {

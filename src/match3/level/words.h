@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "match3/level/kinds.h"
+#include "match3/level/table.h"
 
 namespace mirt {
 struct DataNode;
@@ -22,6 +23,8 @@ std::string SpellPiece(Piece piece);
 // A letter a layer, from the bottom up; "." is none.
 std::optional<std::vector<SquareTypes>> ParseLayers(std::string_view word);
 std::string SpellLayers(const std::vector<SquareTypes>& layers);
+// Each shape of big block has a letter of its own.
+std::optional<Coord> BigBlockSize(std::string_view word);
 
 // Both throw `DataError`.
 Piece ReadPiece(const DataNode& line, std::size_t index, int colorLimit);

@@ -9,7 +9,7 @@
 // What the board's things look like, and in what order they are drawn.
 namespace mirt::match3 {
 
-inline constexpr Sorting kRimSorting{SortingLayer::Default, 0};
+inline constexpr Sorting kRimSorting{SortingLayer::Default, 7};
 inline constexpr Sorting kTileSorting{SortingLayer::Default, 2};
 inline constexpr Sorting kJellySorting{SortingLayer::Default, 3};
 inline constexpr Sorting kBuriedSorting{SortingLayer::Default, 4};
@@ -39,6 +39,6 @@ Sorting SortingOf(SquareTypes layer);
 
 // Of splashes and scores.
 Color TintOf(int color);
-Color TintOf(SquareTypes layer);
+EffectName BreakEffectOf(SquareTypes layer);
 
 }  // namespace mirt::match3

@@ -14,7 +14,6 @@
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "kit/style.h"
-#include "match3/look/art.h"
 #include "match3/play/level_manager.h"
 
 namespace mirt::match3 {
@@ -34,9 +33,7 @@ SceneObject& MakeObject(std::string name, Vec2 position) {
   return object;
 }
 
-void DestroyAfter(Tween tween, SceneObject& object) {
-  tween.Then(object, &SceneObject::Destroy);
-}
+void DestroyAfter(Tween tween, SceneObject& object) { tween.Then(object, &SceneObject::Destroy); }
 
 // Pops up, stands for `seconds`, and fades as it rises.
 void ShowNumber(std::string words, Vec2 position, Color fill, float size, float seconds) {
@@ -51,9 +48,9 @@ void ShowNumber(std::string words, Vec2 position, Color fill, float size, float 
 
 }  // namespace
 
-SceneObject& ShowEffect(EffectName effect, Vec2 position, Color tint) {
+SceneObject& ShowEffect(EffectName effect, Vec2 position, Color tint, Sorting sorting) {
   SceneObject& object = MakeObject("Effect", position);
-  const ParticlesOptions options{.sorting = kEffectSorting, .destroysObject = true};
+  const ParticlesOptions options{.sorting = sorting, .destroysObject = true};
   object.Add<Particles>(effect, options).color = tint;
   return object;
 }
@@ -62,9 +59,8 @@ SpriteView& MakeCopy(Sprite picture, Vec2 position, Sorting sorting) {
   return MakeObject("Copy", position).Add<SpriteView>(picture, sorting);
 }
 
-void AddTrail(SceneObject& object, Sorting sorting) {
-  object.AddChild("Trail").Add<Particles>("match3/Trail"_effect,
-                                          ParticlesOptions{.sorting = Above(sorting, -1)});
+void AddTrail(SceneObject& object, EffectName trail, Sorting sorting) {
+  object.AddChild("Trail").Add<Particles>(trail, ParticlesOptions{.sorting = Above(sorting, -1)});
 }
 
 void ShowPop(Sprite picture, Vec2 position) {
@@ -106,6 +102,7 @@ void CreateLightning(SceneObject& from, SceneObject& to, int color, float second
   bolt.forks = 1;
   if (color != kAnyColor) bolt.glow = TintOf(color);
   bolt.Strike(from, to, seconds);
+  ShowEffect("match3/ColorBombHit"_effect, to.Position());
   tween::After(bolt, seconds, [&object] { object.Destroy(); });
 }
 

@@ -1,24 +1,22 @@
 #pragma once
 
 #include "engine/assets/asset_name.h"
-#include "engine/base/callback.h"
-#include "engine/base/color.h"
-#include "engine/base/math.h"
+#include "match3/look/art.h"
 
 namespace mirt {
 class SceneObject;
 class SpriteView;
-struct Sorting;
 }  // namespace mirt
 
 // Sights that the rules do not wait for. They remove themselves. Positions are in the world.
 namespace mirt::match3 {
 
-SceneObject& ShowEffect(EffectName effect, Vec2 position, Color tint = kWhite);
+SceneObject& ShowEffect(EffectName effect, Vec2 position, Color tint = kWhite,
+                        Sorting sorting = kEffectSorting);
 // A loose picture, which the caller moves and destroys.
 SpriteView& MakeCopy(Sprite picture, Vec2 position, Sorting sorting);
 // Sparks that follow the object and stay behind.
-void AddTrail(SceneObject& object, Sorting sorting);
+void AddTrail(SceneObject& object, EffectName trail, Sorting sorting);
 
 // The picture swells and shrinks away.
 void ShowPop(Sprite picture, Vec2 position);

@@ -24,17 +24,30 @@ constexpr Vec2 kTokenPlace{0.27f, -0.27f};
 constexpr std::string_view IdleClipOf(ItemsTypes type) {
   using enum ItemsTypes;
   switch (type) {
-    case MULTICOLOR: return "spin-fast";
-    case SPIRAL: return "spin-slow";
-    case PACKAGE: return "throb";
+    case MULTICOLOR:
+      return "spin-fast";
+    case SPIRAL:
+      return "spin-slow";
+    case PACKAGE:
+      return "throb";
     case MARMALADE:
-    case INGREDIENT: return "sway";
-    case VERTICAL_STRIPED: return "stretch-tall";
-    case HORIZONTAL_STRIPED: return "stretch-wide";
+    case INGREDIENT:
+      return "sway";
+    case VERTICAL_STRIPED:
+      return "stretch-tall";
+    case HORIZONTAL_STRIPED:
+      return "stretch-wide";
     case NONE:
-    case TimeBomb: break;
+    case TimeBomb:
+      break;
   }
   return {};
+}
+
+// What shows behind the piece during a clip.
+constexpr Sprite MarkerOf(std::string_view clip) {
+  if (clip == "tip") return "match3/Hint"_sprite;
+  return clip == "touch" ? "match3/Selection"_sprite : Sprite{};
 }
 
 }  // namespace
@@ -45,6 +58,7 @@ SceneObject& PieceView::Build(SceneObject& parent) {
   SceneObject& body = object.AddChild("Body");
   view.body_ = body;
   view.glow_ = body.AddChild("Glow").Add<Particles>("match3/Glow"_effect);
+  view.marker_ = body.AddChild("Marker").Add<SpriteView>();
   view.sprite_ = body.AddChild("Sprite").Add<SpriteView>();
   view.timer_ = body.AddChild("Timer").Add<Text>("", kTimerText);
   SceneObject& token = body.AddChild("PlusFive");
@@ -82,22 +96,28 @@ void PieceView::Show(Piece piece) {
 
 void PieceView::Hide() { body_->SetActive(false); }
 
-void PieceView::Play(std::string_view clip) { clips_->Play(clip); }
+void PieceView::Play(std::string_view clip) {
+  marker_->SetSprite(MarkerOf(clip));
+  clips_->Play(clip);
+}
 
 void PieceView::Push(Vec2 offset, float delay) {
   SceneObject& picture = sprite_->Object();
-  tween::Value(*this, 0, 1, kPushSeconds, [&picture, offset](float t) {
-    picture.SetLocalPosition(offset * std::sin(t * kPi));
-  }).Curve(Ease::OutQuad).Delay(delay);
+  tween::Value(
+      *this, 0, 1, kPushSeconds,
+      [&picture, offset](float t) { picture.SetLocalPosition(offset * std::sin(t * kPi)); })
+      .Curve(Ease::OutQuad)
+      .Delay(delay);
 }
 
 void PieceView::PlayIdle() {
   const std::string_view clip = IdleClipOf(type_);
+  marker_->SetSprite({});
   clip.empty() ? clips_->Stop() : clips_->Play(clip);
 }
 
 void PieceView::SetSorting(Sorting sorting) {
-  glow_->sorting = Above(sorting, -1);
+  glow_->sorting = marker_->sorting = Above(sorting, -1);
   sprite_->sorting = sorting;
   timer_->sorting = token_->sorting = Above(sorting);
   tokenLabel_->sorting = Above(sorting, 2);

@@ -39,6 +39,7 @@ class PieceView : public Component {
   Handle<SceneObject> body_;
   Handle<ClipPlayer> clips_;
   Handle<Particles> glow_;
+  Handle<SpriteView> marker_;
   Handle<SpriteView> sprite_;
   Handle<Text> timer_;
   Handle<SpriteView> token_;

@@ -80,7 +80,8 @@ void Item::DestroyItem(Blow blow) {
     ShowPlusFive(position);
     if (Manager().IsPlaying()) Manager().levelData.limit += kPlusFiveSeconds;
   }
-  if (blow.showScore) ShowPopupScore(scoreForItem, position, Combinable(Type()) ? GetColor() : kAnyColor);
+  if (blow.showScore)
+    ShowPopupScore(scoreForItem, position, Combinable(Type()) ? GetColor() : kAnyColor);
   Manager().AddScore(scoreForItem);
   Spend(DestroyAfterStep(blow));
 }
@@ -93,9 +94,10 @@ Routine Item::DestroyAfterStep(Blow blow) {
 
 Routine Item::Destroy(Blow) {
   const Vec2 position = Object().Position();
-  if (Type() == ItemsTypes::SPIRAL) ShowEffect("match3/SplashSpiral"_effect, position);
+  if (Type() == ItemsTypes::SPIRAL) ShowEffect("match3/BreakSpiral"_effect, position);
   if (Combinable(Type())) {
-    if (nextType == ItemsTypes::NONE) ShowEffect("match3/Splash"_effect, position, TintOf(GetColor()));
+    if (nextType == ItemsTypes::NONE)
+      ShowEffect("match3/Splash"_effect, position, TintOf(GetColor()));
     square->DestroyBlock();
   }
   if (!isCollected_) ShowPop(SpriteOf(piece_), position);
@@ -143,7 +145,7 @@ Item& Item::ChangeType(ItemsTypes type) {
     PlaySound(acSound_Match3_DropStipedColorBomb);
     PlaySound(AppearSoundOf(type));
     successor.View().Play("appear");
-    ShowEffect("match3/Appear"_effect, home.Position());
+    ShowEffect("match3/BonusAppear"_effect, home.Position());
   }
   return successor;
 }

@@ -22,8 +22,9 @@ struct Blow {
   bool noMarmaladeLaunch = false;
 };
 
-// A piece on a board; this class itself is the plain one, the spiral and the ingredient. Its object comes from a pool, but the
-// component is new each time, so a handle never comes to mean another piece.
+// A piece on a board; this class itself is the plain one, the spiral and the ingredient. Its object
+// comes from a pool, but the component is new each time, so a handle never comes to mean another
+// piece.
 class Item : public Component {
  public:
   static constexpr int scoreForItem = 10;

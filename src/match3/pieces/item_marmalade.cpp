@@ -40,7 +40,8 @@ Routine ItemMarmalade::Destroy(Blow blow) {
 Routine ItemMarmalade::Launch(ItemsTypes cargo, bool setJelly) {
   std::vector<Handle<MarmaladeFly>> flyers;
   for (std::size_t i = 0; i < kFlyers; ++i) {
-    const std::optional<Coord> aim = i < targets_.size() ? std::optional(targets_[i]) : std::nullopt;
+    const std::optional<Coord> aim =
+        i < targets_.size() ? std::optional(targets_[i]) : std::nullopt;
     flyers.emplace_back(MarmaladeFly::Launch(*this, {cargo, setJelly, aim}));
   }
   PlaySound(acSound_Match3_Swiss);

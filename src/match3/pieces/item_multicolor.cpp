@@ -45,7 +45,8 @@ Routine ItemMulticolor::Destroy(Blow blow) {
     if (!plain.empty()) co_await DestroyColor(plain.front()->GetColor());
   }
   const bool isRandom = blow.color == kAnyColor;
-  co_await DestroyColor(isRandom ? RulesRandom().Index(manager.levelData.colorLimit - 1) : blow.color);
+  co_await DestroyColor(isRandom ? RulesRandom().Index(manager.levelData.colorLimit - 1)
+                                 : blow.color);
   co_await SmoothDestroy();
 }
 
@@ -118,7 +119,7 @@ Routine ItemMulticolor::HitLater(Square* target) {
 
 Routine ItemMulticolor::SmoothDestroy() {
   PlaySound(acSound_Match3_SparkleNotify);
-  ShowEffect("match3/SplashMulticolor"_effect, Object().Position());
+  ShowEffect("match3/ColorBomb"_effect, Object().Position());
   View().Play("vanish");
   square->DestroyBlock();
   co_await Seconds(kVanishSeconds);

@@ -50,7 +50,7 @@ Routine ItemPackage::Destroy(Blow) {
   co_await Seconds(kBangDelay);
 
   PlaySound(acSound_Match3_ExplodeBomb);
-  ShowEffect("match3/Explosion"_effect, Object().Position());
+  ShowEffect("match3/PackageBlast"_effect, Object().Position());
   PushRings();
   co_await Seconds(kBlastSeconds);
 

@@ -55,7 +55,7 @@ void ItemTimeBomb::OnTurnEnd() {
 
 Routine ItemTimeBomb::Destroy(Blow blow) {
   JoltCamera(0.15f, CS::CAMERA_SHAKE_TYPE__EXPLOSION_SMALL, 0.1f);
-  ShowEffect("match3/Burst"_effect, Object().Position());
+  ShowEffect("match3/TimeBombBlast"_effect, Object().Position());
   co_await Item::Destroy(blow);
 }
 

@@ -25,8 +25,9 @@ constexpr float kCruiseScale = 1.5f;
 
 MarmaladeFly& MarmaladeFly::Launch(const Item& marmalade, const Orders& orders) {
   SceneObject& object =
-      MakeCopy(SpriteOf(marmalade.GetPiece()), marmalade.Object().Position(), kFlyerSorting).Object();
-  AddTrail(object, kFlyerSorting);
+      MakeCopy(SpriteOf(marmalade.GetPiece()), marmalade.Object().Position(), kFlyerSorting)
+          .Object();
+  AddTrail(object, "match3/FlyerTrail"_effect, kFlyerSorting);
   MarmaladeFly& flyer = object.Add<MarmaladeFly>(marmalade.Field(), marmalade.GetColor(), orders);
   flyer.StartRoutine(flyer.Fly());
   return flyer;
@@ -42,7 +43,7 @@ Routine MarmaladeFly::Fly() {
     }
     co_await NextFrame();
   }
-  ShowEffect("match3/Burst"_effect, Object().Position());
+  ShowEffect("match3/Splash"_effect, Object().Position(), TintOf(color_));
   Object().Destroy();
 }
 

@@ -27,7 +27,8 @@ bool ServesFirstGoal(const Square& square) {
 
 // No swap can reach such a piece.
 bool IsLonelyOrCaged(const Square& square) {
-  return !square.CanGoOut() || std::ranges::none_of(square.GetAllNeghborsCross(), &Square::CanGoOut);
+  return !square.CanGoOut() ||
+         std::ranges::none_of(square.GetAllNeghborsCross(), &Square::CanGoOut);
 }
 
 bool IsBelowIngredient(const Square& square) {

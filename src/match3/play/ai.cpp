@@ -55,11 +55,13 @@ bool AI::FindTip(bool isVaried) {
   std::vector<Hint> hints = FindHints(board.Snapshot());
   if (IsLesson()) {
     std::erase_if(hints, [&](const Hint& hint) {
-      return !std::ranges::all_of(hint.items, [&](Coord at) { return board.GetItem(at)->tutorialItem; });
+      return !std::ranges::all_of(hint.items,
+                                  [&](Coord at) { return board.GetItem(at)->tutorialItem; });
     });
   }
   if (hints.empty()) return false;
-  currentPreCombine = Adopt(isVaried && !IsLesson() ? DecorationRandom().Pick(hints) : hints.front());
+  currentPreCombine =
+      Adopt(isVaried && !IsLesson() ? DecorationRandom().Pick(hints) : hints.front());
   return true;
 }
 

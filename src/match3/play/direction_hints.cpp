@@ -14,7 +14,8 @@ constexpr float kSecondsPerCell = 0.05f;
 
 bool FlowsOneWay(const Layout& layout) {
   const Coord first = layout[layout.Cells().front()].direction;
-  return std::ranges::all_of(layout.Cells(), [&](Coord at) { return layout[at].direction == first; });
+  return std::ranges::all_of(layout.Cells(),
+                             [&](Coord at) { return layout[at].direction == first; });
 }
 
 std::string_view ClipFor(Coord direction) {
@@ -29,7 +30,8 @@ Routine DirectionHints::Run() {
     co_await Seconds(kSecondsBetweenRipples);
     if (!IsIdle() || FlowsOneWay(manager_.Field()->layout)) continue;
     const Layout& layout = manager_.Field()->layout;
-    for (int order = layout[layout.FallOrder().back()].orderInSequence; order >= 0 && IsIdle(); --order) {
+    for (int order = layout[layout.FallOrder().back()].orderInSequence; order >= 0 && IsIdle();
+         --order) {
       Nudge(order);
       co_await Seconds(kSecondsPerCell);
     }

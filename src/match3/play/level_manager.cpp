@@ -12,6 +12,7 @@
 #include "core/state/gb.h"
 #include "core/state/remote_data.h"
 #include "engine/base/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "match3/board/field_board.h"
 #include "match3/level/level_reader.h"
@@ -77,21 +78,32 @@ void LevelManager::SetGameStatus(GameState state) {
   if (state == ChangeSubLevel && !HasNextBoard()) return;
   gameStatus_ = state;
   switch (state) {
-    case Map: return EnterMap();
-    case PrepareGame: return this->PrepareGame();
-    case WaitForPopup: return void(StartRoutine(MoveCameraToBoard()));
-    case Tutorial: return OnWaitForTutorial.Emit();
-    case Playing: return ai->CheckPossibleCombines();
-    case ChangeSubLevel: return this->ChangeSubLevel();
+    case Map:
+      return EnterMap();
+    case PrepareGame:
+      return this->PrepareGame();
+    case WaitForPopup:
+      return void(StartRoutine(MoveCameraToBoard()));
+    case Tutorial:
+      return OnWaitForTutorial.Emit();
+    case Playing:
+      return ai->CheckPossibleCombines();
+    case ChangeSubLevel:
+      return this->ChangeSubLevel();
     case PreFailed:
-    case BombFailed: return void(StartRoutine(OfferToContinue(state == BombFailed)));
-    case GameOver: return EnterGameOver();
-    case PreWinAnimations: return void(StartRoutine(this->PreWinAnimations()));
-    case Win: return EnterWin();
+    case BombFailed:
+      return void(StartRoutine(OfferToContinue(state == BombFailed)));
+    case GameOver:
+      return EnterGameOver();
+    case PreWinAnimations:
+      return void(StartRoutine(this->PreWinAnimations()));
+    case Win:
+      return EnterWin();
     case RegenLevel:
     case Pause:
     case WaitAfterClose:
-    case BlockedGame: return;
+    case BlockedGame:
+      return;
   }
 }
 

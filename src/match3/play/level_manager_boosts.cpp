@@ -5,7 +5,6 @@
 #include "core/services/analytics.h"
 #include "core/state/cs_effects.h"
 #include "engine/animation/clip_player.h"
-#include "engine/animation/particles.h"
 #include "engine/render/sprite_view.h"
 #include "engine/scene/scene_object.h"
 #include "match3/board/field_board.h"
@@ -22,10 +21,12 @@ constexpr int kBoostSeconds = 30;
 constexpr float kConfettiScale = 0.9f;
 constexpr float kStrikeSeconds = 0.7f;
 
-void ShowConfetti(const SceneObject& widget) {
-  SceneObject& confetti = ShowEffect(ManagerResource::vfxConfettiBlastRainbow, WorldPositionOf(widget));
-  confetti.SetScale(kConfettiScale);
-  confetti.Get<Particles>()->sorting = kOverHudSorting;
+void CelebrateAt(const SceneObject& widget, bool isTime) {
+  const Vec2 position = WorldPositionOf(widget);
+  ShowEffect(ManagerResource::vfxConfettiBlastRainbow, position, kWhite, kOverHudSorting)
+      .SetScale(kConfettiScale);
+  ShowEffect(isTime ? "match3/BoostExtraTime"_effect : "match3/BoostExtraMoves"_effect, position,
+             kWhite, kOverHudSorting);
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ void LevelManager::ArmBoost(BoostType type) {
   OnBoostArmed.Emit(type);
   if (type != BoostType::ExtraMoves && type != BoostType::ExtraTime) return;
   levelData.limit += levelData.IsTimed() ? kBoostSeconds : kBoostMoves;
-  if (movesTransform) ShowConfetti(*movesTransform);
+  if (movesTransform) CelebrateAt(*movesTransform, levelData.IsTimed());
   SpendArmedBoost();
 }
 
@@ -69,14 +70,16 @@ bool LevelManager::FireBoost(Square& square) {
 }
 
 Routine LevelManager::BoostAnimation(Square* square, bool isArea) {
-  const Sprite picture = isArea ? "match3/BoostExplodeArea"_sprite : "match3/BoostBomb"_sprite;
+  const Sprite picture = isArea ? "match3ui/BoostExplodeArea"_sprite : "match3ui/BoostBomb"_sprite;
   SceneObject& tool = MakeCopy(picture, square->Position(), kFlyerSorting).Object();
   tool.Add<ClipPlayer>("match3/boost"_clips, isArea ? "drop" : "swing");
   co_await Seconds(kStrikeSeconds);
   tool.Destroy();
-  ShowEffect("match3/Firework"_effect, square->Position());
-  JoltCamera(0, isArea ? CS::CAMERA_SHAKE_TYPE__EXPLOSION_MEDIUM : CS::CAMERA_SHAKE_TYPE__EXPLOSION_SMALL,
-             0.2f);
+  ShowEffect(isArea ? "match3/BoostExplodeArea"_effect : "match3/BoostBomb"_effect,
+             square->Position());
+  JoltCamera(
+      0, isArea ? CS::CAMERA_SHAKE_TYPE__EXPLOSION_MEDIUM : CS::CAMERA_SHAKE_TYPE__EXPLOSION_SMALL,
+      0.2f);
   PlaySound(isArea ? acSound_Match3_ExplodeBomb : acSound_Match3_ExplodeHammer);
 
   FindMatches();

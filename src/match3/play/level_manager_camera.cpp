@@ -26,7 +26,8 @@ constexpr float kPanelWidth = 340;
 float HalfHeightFor(const FieldBoard& board) {
   Vec2 margin{kMargin / 2, kMargin};
   for (const Square* square : board.GetSquares()) {
-    if (square->Spawner) (square->Record().direction.row != 0 ? margin.y : margin.x) = kSpawnerMargin;
+    if (square->Spawner)
+      (square->Record().direction.row != 0 ? margin.y : margin.x) = kSpawnerMargin;
   }
   const Vec2 half = Vec2(board.layout.Cols(), board.layout.Rows()) * 0.5f + margin;
   const Vec2 canvas = CanvasSize();

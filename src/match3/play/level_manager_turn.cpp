@@ -7,7 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/scene_object.h"
 #include "match3/board/field_board.h"
-#include "match3/look/art.h"
+#include "match3/look/effects.h"
 #include "match3/look/piece_view.h"
 #include "match3/play/ai.h"
 #include "match3/play/level_manager.h"
@@ -63,6 +63,7 @@ Routine LevelManager::Switching(Handle<Item> item1, Handle<Item> item2) {
   }
 
   if (isFree) {
+    ShowEffect("match3/BoostFreeMove"_effect, item1->Object().Position());
     SpendArmedBoost();
   } else {
     if (!levelData.IsTimed()) --levelData.limit;
@@ -72,7 +73,9 @@ Routine LevelManager::Switching(Handle<Item> item1, Handle<Item> item2) {
   board.GetSquare(move.from)->SetItem(item2);
   FindMatches();
 
-  const auto carrierOf = [&](const Combine& match) { return match.Contains(move.to) ? item1 : item2; };
+  const auto carrierOf = [&](const Combine& match) {
+    return match.Contains(move.to) ? item1 : item2;
+  };
   if (IsBonus(item1->Type()) && IsBonus(item2->Type())) {
     // Their joint effect takes the place of the matches, but for the bonus that those make.
     for (const Combine& match : verdict.matches) carrierOf(match)->nextType = match.nextType;

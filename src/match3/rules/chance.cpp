@@ -33,7 +33,8 @@ bool DeleteMatches(Grid& grid, std::span<const Coord> loose, int colorLimit, Ran
       std::vector<Coord> changing = match.items;
       std::erase_if(changing, [&](Coord at) { return std::ranges::count(loose, at) == 0; });
       if (changing.empty()) changing = match.items;
-      for (const Coord at : changing) grid[at].piece->color = GenColor(grid, at, colorLimit, random);
+      for (const Coord at : changing)
+        grid[at].piece->color = GenColor(grid, at, colorLimit, random);
     }
   }
   return false;
