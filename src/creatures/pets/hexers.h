@@ -60,7 +60,8 @@ class PetAttackFrozen : public HexingPet {
  public:
   PetAttackFrozen();
   void AttackAreaStay(Collider& other) override;
-  void WeaponStay(Collider& other) override { AttackOnContact(other); }
+  // Its weapon is the blast, which is not there before the attack.
+  void WeaponStay(Collider& /*other*/) override {}
 
  private:
   void AttackNow() override;

@@ -91,7 +91,7 @@ constexpr PetTemplate kTemplates[] = {
      .weapon = Span({0.5f, 0}, {6.7f, 2.5f})},
     {.id = AttackFrozen, .addBehaviour = Is<PetAttackFrozen>, .rig = "pets/AttackFrozen"_rig,
      .scale = 0.55f, .attackId = Ability::AttackFrozen, .turn = FlipFromLeft,
-     .attackArea = Disc(3.3f, {0, 0.2f}), .weapon = Disc(3.2f, {0, 0.2f})},
+     .attackArea = Disc(2, {0, 0.2f}), .weapon = Disc(4.5f, {0, 0.2f})},
     {.id = AttackThunder, .addBehaviour = Is<PetAttackThunder>, .rig = "pets/AttackThunder"_rig,
      .scale = 0.55f, .attackId = Ability::AttackThunder, .moveId = kWalks, .turn = FlipFromRight,
      .weapon = Disc(1, {0, 1})},
