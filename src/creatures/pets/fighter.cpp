@@ -77,7 +77,14 @@ void FightingPet::SpendAttack() {
   StartCoolDown();
 }
 
+// It may have overshot during the wind-up, and must not strike at empty water.
+void FightingPet::FaceFoe() {
+  if (!Foe() || !isTurnNoAnim || IsNoTurnGfx()) return;
+  if ((Foe()->WeakPoint().x - Position().x) * Facing() < 0) FlipSkeletonX();
+}
+
 void FightingPet::NowAct(E_AnimationState /*action*/) {
+  FaceFoe();
   StartResting(finalRest);
   AttackNow();
 }

@@ -49,6 +49,7 @@ class FightingPet : public Pet {
   void NowAct(E_AnimationState action) override;
   void DoneAct(E_AnimationState action) override;
   Boss* NearestBoss() const;
+  void FaceFoe();
 };
 
 }  // namespace mirt

@@ -77,6 +77,7 @@ void PetAttackPoison::AttackNow() {
 PetAttackFire::PetAttackFire() : HexingPet(0.5f) { GB.petAttackFire = this; }
 
 void PetAttackFire::ResumeWork() {
+  HexingPet::ResumeWork();
   if (mPetSaved->isReallyAttacking) ShowFlame();
 }
 

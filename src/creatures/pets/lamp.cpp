@@ -13,6 +13,8 @@
 namespace mirt {
 namespace {
 
+constexpr float kLightScale = 0.7f;
+
 Corner ChooseLureCorner() {
   const PetDirector* director = GB.petDirector;
   if (director && director->mPetSaved->doneCheckDirection) {
@@ -24,7 +26,10 @@ Corner ChooseLureCorner() {
 
 }  // namespace
 
-void PetAttackLamp::InitPetXtra() { GB.petAttackLamp = this; }
+void PetAttackLamp::InitPetXtra() {
+  GB.petAttackLamp = this;
+  foodGroup = E_FoodGroup::Boss;
+}
 
 void PetAttackLamp::PrepareForWave() { mPetSaved->timerPreparing = kWavePreparationSeconds; }
 
@@ -69,7 +74,7 @@ void PetAttackLamp::DoneAct(E_AnimationState /*action*/) {
 }
 
 void PetAttackLamp::ShowLight() {
-  ShowLoopingVfx(light_, ManagerResource::vfxBallLightLoop, *transformParentVfx);
+  ShowLoopingVfx(light_, ManagerResource::vfxBallLightLoop, *transformParentVfx, kLightScale);
 }
 
 void PetAttackLamp::PutOutLight() {

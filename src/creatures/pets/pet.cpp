@@ -109,7 +109,14 @@ void Pet::UpgradeStar(int stars) {
 
 void Pet::StartXtraBase() {
   MeasureRig();
+  if (foodGroup == E_FoodGroup::Boss) DrawInFrontOfBosses();
   InitAnimation();
+}
+
+// A boss would hide it just when it is at work. Among themselves the pets keep their order.
+void Pet::DrawInFrontOfBosses() {
+  const float rank = Object().Depth() / CS::Z_ORDER_BOSS_MAX;
+  skeletonAnimation->Object().SetDepth(CS::Z_ORDER_BOSS_MAX + rank);
 }
 
 void Pet::initMaterial() {

@@ -75,6 +75,7 @@ class Pet : public EntityFinal {
 
  private:
   void StartXtraBase() override;
+  void DrawInFrontOfBosses();
   void initMaterial() override;
   void OnFrame() override;
   void OnPhysicsStep() override;

@@ -14,8 +14,9 @@ namespace {
 
 // Heavier than a walking fish, or its dive into the tank would be too fast to see.
 constexpr BodyOptions kWalkingPetBody{.mass = 3, .gravityScale = 0.5f, .drag = 0.5f};
-// Slimmer than the picture, so that it reaches what lies by a wall.
-constexpr float kSolidWidthShare = 0.6f;
+// Of the picture's reach to its longer side. A walker is slim, to get at what lies by a wall.
+constexpr float kSwimmerWidthShare = 0.8f;
+constexpr float kWalkerWidthShare = 0.55f;
 
 // The pet's own hooks could not tell its two triggers apart.
 class PetTrigger : public Component {
@@ -49,11 +50,13 @@ Collider* AddRelayedTrigger(Pet& pet, const char* name, ColliderOptions shape) {
 }
 
 // Centred on the origin, so that turning never pushes it into a wall.
-void FitSolidToPicture(Pet& pet) {
+void FitSolidToPicture(Pet& pet, bool isWalker) {
   const Box pixels = pet.skeletonAnimation->RestBounds();
   const float top = pixels.max.y / kPixelsPerUnit;
-  const float bottom = pet.moveId == E_MoveId::Go ? 0 : pixels.min.y / kPixelsPerUnit;
-  pet.mCollider2D->SetSize({pixels.Size().x / kPixelsPerUnit * kSolidWidthShare, top - bottom});
+  const float bottom = isWalker ? 0 : pixels.min.y / kPixelsPerUnit;
+  const float reach = std::fmax(-pixels.min.x, pixels.max.x) / kPixelsPerUnit;
+  const float width = 2 * reach * (isWalker ? kWalkerWidthShare : kSwimmerWidthShare);
+  pet.mCollider2D->SetSize({width, top - bottom});
   pet.mCollider2D->SetOffset({0, (top + bottom) / 2});
 }
 
@@ -73,7 +76,7 @@ Pet& BuildPet(SceneObject& parent, E_PetId id) {
                           .firstClip = isWalker ? "idle" : "swim",
                           .scale = kind.scale,
                           .body = isWalker ? kWalkingPetBody : kSwimmerBody});
-  FitSolidToPicture(pet);
+  FitSolidToPicture(pet, isWalker);
   pet.transformParentVfx = pet.skeleton->AddChild("VfxAnchor");
   pet.transformParentVfx->SetLocalPosition(kind.vfxAnchor);
 

@@ -20,6 +20,7 @@ using enum E_AnimationState;
 constexpr ByStars kExtraPull{0, 0.5, 1, 1.5, 2, 2.5};
 constexpr float kPull = 6;
 constexpr float kGapingDragRatio = 3;
+constexpr float kSuctionScale = 0.7f;
 constexpr float kSoundDelay = 0.15f;
 constexpr float kSwallowedScale = 0.1f;
 constexpr float kShrinkSeconds = 0.35f;
@@ -95,7 +96,7 @@ void PetSwallow::NowAbsorb() {
 }
 
 void PetSwallow::ShowSuction() {
-  ShowLoopingVfx(suction_, ManagerResource::vfxAbsorbYellow, *transformParentVfx);
+  ShowLoopingVfx(suction_, ManagerResource::vfxAbsorbYellow, *transformParentVfx, kSuctionScale);
 }
 
 void PetSwallow::FixedUpdate_Working() {

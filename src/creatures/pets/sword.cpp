@@ -11,6 +11,7 @@
 namespace mirt {
 namespace {
 
+constexpr float kStabScale = 0.65f;
 constexpr float kStabSeconds = 0.1f;
 constexpr float kStabDragRatio = 15;
 constexpr float kStabLegRatio = 10;
@@ -25,7 +26,8 @@ void PetAttackSword::UpdatePreparing() {
 void PetAttackSword::AttackNow() {
   if (!Foe()) return;
   PlaySound(acSound_WhooshSword);
-  ShowVfx(ManagerResource::vfxRushStabBlue, transformParentVfx->Position(), {Facing(), 1});
+  ShowVfx(ManagerResource::vfxRushStabBlue, transformParentVfx->Position(),
+          Vec2{Facing(), 1} * kStabScale);
   mRigidbody2D->SetVelocity(mRigidbody2D->Velocity() * 0.5f);
   DoDelay(*this, kStabSeconds, [this] {
     if (GB.isQuittingFromPaused) return;

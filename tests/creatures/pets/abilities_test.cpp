@@ -67,8 +67,7 @@ bool Collects(Pet& pet) {
     UtilsMirt::AddNewMoney(E_MoneyId::Coin1, {pet.Position().x > 0 ? -2 : 2, 3}, false, 0);
   }
   Money& coin = *GB.moneyCurrent_All[0]->moneyComp;
-  return coin.mMoneySaved->isCollected && !coin.mMoneySaved->isReachBottom &&
-         Remove(coin);
+  return coin.mMoneySaved->isCollected && !coin.mMoneySaved->isReachBottom && Remove(coin);
 }
 
 // Falling asleep is its action: a coin and a pellet fall slowly only before.
@@ -131,7 +130,8 @@ bool Leads(Pet& pet) {
   Boss& boss = RequireBoss(E_BossId::Two);
   const Fish& fish = *GB.fishCurrent_Guppy[0]->fishComp;
   const Vec2 refuge = PointOfCorner(FarthestCorner(boss.Position(), true));
-  if (!fish.mEntitySaved->isFollowingPetDirector || Distance(pet.Position(), refuge) > 2) return false;
+  if (!fish.mEntitySaved->isFollowingPetDirector || Distance(pet.Position(), refuge) > 2)
+    return false;
   return Distance(fish.Position(), pet.Position()) < 4 && Remove(boss);
 }
 

@@ -1,8 +1,8 @@
 #include "creatures/pets/corners.h"
 #include "creatures/pets/pet_spawning.h"
-#include "engine/animation/particles.h"
 #include "engine/physics/body.h"
 #include "pet_test.h"
+#include "tank/level/manager_game.h"
 
 namespace mirt {
 namespace {
@@ -15,8 +15,9 @@ TEST_F(PetTest, EachModeBringsItsPetsAndARushSceneSellsMore) {
           expect tank.pets.count 3
           start rush 1
           expect tank.pets.count 3
-          set run.moneyGreen 500
-          wait-press Slot7
+          set run.moneyGreen 500)");
+  ManagerGame::instance->UnlockSlot(E_ButtonToolBarId::Slot7);
+  Play(R"(wait-press Slot7
           expect tank.pets.3.record.mEntitySaved.isSpawning true
           expect-within 6 tank.pets.3.record.mEntitySaved.isSpawning false
           expect tank.pets.3.y < 4)");
@@ -50,7 +51,8 @@ TEST_F(PetTest, OnlyAChargedDolphinTakesTheTapAndItsTurnDoesNotCutTheStrike) {
   Fish& large = Add(E_FishId::Goldie, Size::Large);
   pet.mPetSaved->timerAttack = 0;
   ASSERT_TRUE(Within(30, [&] {
-    return pet.stateAnimation == E_AnimationState::Turn && pet.skeletonAnimation->ClipTime() > 0.22f;
+    return pet.stateAnimation == E_AnimationState::Turn &&
+           pet.skeletonAnimation->ClipTime() > 0.22f;
   }));
   Tap(pet.Position());
   Play("expect run.moneyGreen 95");
