@@ -1,5 +1,6 @@
 #include "creatures/bosses/boss_nine.h"
 #include "support/boss_test.h"
+#include "tank/entities/roster.h"
 
 namespace mirt {
 namespace {
@@ -22,6 +23,8 @@ struct AttackCase {
   Fate fate;
   float facing = 1;
 };
+
+void PrintTo(const AttackCase& attack, std::ostream* out) { *out << attack.name; }
 
 constexpr AttackCase kAttacks[] = {
     {"Mace", One, false, {1.8f, -0.4f}, Fate::Eaten},
@@ -52,11 +55,11 @@ TEST_P(BossAttackTest, HasItsEffectUnlessTheFishIsShielded) {
     if (attack.facing < 0) boss.FlipSkeletonX();
     const Handle<Fish> fish = Pin(boss.Position() + attack.offset, isShielded);
     // Those that draw their victim are left no choice.
-    const EntityList shoal = std::exchange(GB.fishCurrent_All, {fish});
+    const bool drawsVictim = KindOfBoss(attack.boss).needsFish;
+    if (drawsVictim) Arrange(GB.fishCurrent_All, *keeper, true);
     Attack(boss, attack.isSecond);
     Wait(1.2f);
-    GB.fishCurrent_All = shoal;
-    std::erase(GB.fishCurrent_All, nullptr);
+    if (drawsVictim) Arrange(GB.fishCurrent_All, *keeper, false);
     boss.mEntitySaved->timerResting = 1000;
     Wait(2.5f);
 
