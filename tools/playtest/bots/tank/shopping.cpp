@@ -93,7 +93,7 @@ class Shopper {
 
   // Whether the first slot should add to a school of so many Goldies, or of their mothers.
   bool IsSchoolBelow(int goldies) const {
-    return Sells(Goldie) ? Count(Goldie) < goldies : Count(Mom) < goldies / 6 + 2;
+    return Sells(Goldie) ? Count(Goldie) < goldies : Count(Mom) < goldies / 3 + 2;
   }
 
   bool IsFoodWorseThan(E_FoodQuality quality, int eaters) const {
