@@ -20,6 +20,7 @@
 #include "creatures/pets/pet_spawning.h"
 #include "engine/scene/scene_object.h"
 #include "kit/bars.h"
+#include "screens/inventory/inventory_pet.h"
 #include "screens/menu/adventure_entry.h"
 #include "screens/menu/guides.h"
 #include "screens/menu/star_gifts.h"
@@ -192,7 +193,10 @@ void LevelSelector::ActionButtonLevel(E_LevelId levelId, bool willPlaySound) {
   }
 }
 
-void LevelSelector::StartLevel() { EnterAdventureTank(*this); }
+void LevelSelector::StartLevel() {
+  if (!HasChoiceOfPets()) return EnterAdventureTank(*this);
+  UtilsMirt::ShowInventoryPet(false);
+}
 
 void LevelSelector::ActionButtonBack() {
   PlayClick();

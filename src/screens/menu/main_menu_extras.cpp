@@ -16,6 +16,7 @@
 #include "engine/animation/particles.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/group.h"
+#include "screens/inventory/inventory_pet.h"
 #include "screens/menu/main_menu.h"
 #include "screens/menu/popup_cup.h"
 #include "screens/popups/ads_reward.h"
@@ -49,6 +50,8 @@ void MainMenu::ActionButtonExtra_Missions() {
 
 void MainMenu::ActionButtonExtra_Pet() {
   if (!Accept("pet")) return;
+  HideMainGui();
+  UtilsMirt::ShowInventoryPet(true);
 }
 
 void MainMenu::ActionButtonExtra_Shop() {

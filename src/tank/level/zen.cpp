@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/group.h"
 #include "screens/hud/button_tool_bar.h"
+#include "screens/inventory/inventory_pet.h"
 #include "tank/entities/fish.h"
 #include "tank/entities/name_fish.h"
 #include "tank/level/backdrop.h"
@@ -33,9 +34,18 @@ struct ZenSlot {
   void (*press)(ManagerGame& level);
 };
 
+void MakeWayForScreen(ManagerGame& level) {
+  level.HideContentUnderlying();
+  level.DisableContentUnderlying();
+}
+
 constexpr ZenSlot kZenSlots[] = {
     {Slot1, spriteFishGuppy_Static, Terms::Fish, nullptr},
-    {Slot2, spritePetCommon_Static, Terms::Pet_normalized, nullptr},
+    {Slot2, spritePetCommon_Static, Terms::Pet_normalized,
+     [](ManagerGame& level) {
+       MakeWayForScreen(level);
+       UtilsMirt::ShowInventoryPet(false);
+     }},
     {Slot3, spritesFood[0], Terms::Food,
      [](ManagerGame& level) { level.ShowHideToolBarFoodVTTank(); }},
     {Slot4, spriteSeascape_Static, Terms::Seascape, nullptr},
