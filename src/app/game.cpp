@@ -11,6 +11,7 @@
 #include "core/state/gb.h"
 #include "engine/assets/asset_name.h"
 #include "engine/text/fonts.h"
+#include "match3/scene/match3_scene.h"
 #include "platform/platform.h"
 
 namespace mirt {
@@ -23,6 +24,7 @@ constexpr const char* kBakedMarker = ".baked";
 void ResetSharedState(const platform::Settings& settings) {
   GB = {};
   CS::DATA_FISH = {};
+  match3::ResetCrosssceneData();
   SetLanguage(CS::LANGUAGE_DEFAULT);
   SetBuiltInValues(settings);
 }

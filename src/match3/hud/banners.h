@@ -1,0 +1,15 @@
+#pragma once
+
+// Words that sweep across the board and go by themselves.
+
+#include "engine/base/callback.h"
+
+namespace mirt::match3 {
+
+// Tells the level's goals, and then runs the action.
+void ShowPrePlay(Action onFinished);
+void ShowGratzWord();
+void ShowNoMoreMatches();
+void ShowCompleteWord();
+
+}  // namespace mirt::match3

@@ -1,0 +1,42 @@
+#include "match3/scene/background.h"
+
+#include "core/fx/ambience.h"
+#include "core/resources/backdrops.h"
+#include "core/state/cs_screen.h"
+#include "engine/assets/sprite_data.h"
+#include "kit/kit.h"
+
+namespace mirt::match3 {
+namespace {
+
+constexpr float kDecorationScale = 0.58f;
+constexpr float kLowerWhenSquare = 10;
+
+// `side` is 0 for the left corner and 1 for the right.
+void AddDecoration(SceneObject& parent, Sprite sprite, float side, Vec2 offset) {
+  if (CS::IS_SCREEN_TOO_SQUARE) offset.y -= kLowerWhenSquare;
+  const Vec2 size = SpriteSize(sprite) * kDecorationScale;
+  kit::Picture(parent, "Decoration",
+               ui::Anchored({side, 0}, offset.x, offset.y).Sized(size.x, size.y).Pivoted(side, 0),
+               sprite);
+}
+
+}  // namespace
+
+SceneObject& BuildBackground(SceneObject& canvas, int level) {
+  using namespace ManagerResource;
+  const int band = BackgroundBand(level);
+  SceneObject& root = canvas.AddChild("Background", ui::Fill());
+  kit::Plate(root, "Bg", ui::Fill(), spritesBg_Bg[band]);
+  if (band < 2) {
+    AddDecoration(root, spritesBg_Behind1[band], 0, {0, band == 0 ? 122 : 99});
+    AddDecoration(root, spritesBg_Behind2[band], 1, {0, band == 0 ? 116 : 55.5f});
+  }
+  const float floor = SpriteSize(spritesBg_Floor[band]).y;
+  kit::Plate(root, "Floor", ui::BottomBand(floor / 2, floor), spritesBg_Floor[band]);
+  if (band == 2) AddDecoration(root, spritesBg_Front1[band], 0, {-113, 66});
+  BuildAmbience(root, {.rays = 2});
+  return root;
+}
+
+}  // namespace mirt::match3
