@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "screens/hud/live_run.h"
+#include "screens/shop/shop.h"
 #include "tank/rules/displays.h"
 
 namespace mirt {
@@ -46,7 +47,9 @@ void BarMoneyYellow::ShowButton() { goButton->SetActive(true); }
 void BarMoneyYellow::ActionButton() {
   UtilsMirt::Analytic(CS::ANALYTIC_EVENT_MIRT_SHOP_MONEY);
   PlayClick();
-  if (goButton->IsActiveSelf()) shopOpened.Emit();
+  if (!goButton->IsActiveSelf()) return;
+  UtilsMirt::ShowShop(ShopTab::Diamonds);
+  shopOpened.Emit();
 }
 
 void BarMoneyYellow::OnStart() {

@@ -4,6 +4,8 @@
 
 #include "core/fx/ambience.h"
 #include "core/localization/localize.h"
+#include "engine/animation/rig.h"
+#include "engine/assets/sprite_data.h"
 #include "screens/hud/bar_money.h"
 #include "screens/hud/ornaments.h"
 #include "tank/entities/display_copies.h"
@@ -15,14 +17,14 @@ constexpr int kCabinetSide = 5;
 constexpr float kCellGap = 10;
 constexpr float kBodyWidth = 1872;
 constexpr float kCardWidth = 690;
+constexpr float kShowcaseShare = 0.31f;  // of the card, which is taller on a squarer screen
 
 }  // namespace
 
 InventoryFrame BuildInventoryFrame(SceneObject& parent, std::string name, Term title) {
   const auto frame =
       kit::PopupFrame(parent, std::move(name), {.isBare = true, .motion = kit::kScreenMotion});
-  kit::Backdrop(frame.dim.Object(), "shopback/Grotto"_sprite);
-  BuildAmbience(frame.dim.Object(), {.rays = 0});
+  AddGrotto(frame.dim.Object());
 
   SceneObject& body = frame.panel.AddChild("Body", {.anchorMin = {0.5f, 0},
                                                     .anchorMax = {0.5f, 1},
@@ -45,18 +47,39 @@ Placement CabinetPlace(int index) {
           .size = Vec2(-kCellGap)};
 }
 
-Showcase AddShowcase(SceneObject& card, float height) {
+InventoryCard FurnishCard(SceneObject& card) {
   constexpr float kMargin = 46;
-  const Placement place = ui::TopBand(-kMargin - height / 2, height, kMargin);
-  SceneObject& window = kit::Plate(card, "Showcase", place, kNicheBlue).Object();
+  const float height = card.GetRect().Size().y * kShowcaseShare;
+  SceneObject& showcase =
+      AddLitNiche(card, ui::TopBand(-kMargin - height / 2, height, kMargin), kNicheBlue);
+  kit::Picture(showcase, "Reef", ui::Bottom(0, 6).Pivoted(0.5f, 0), "shop/Reef"_sprite);
+  SceneObject& stage = showcase.AddChild("Stage", ui::Inset(0, 70, 0, 44));
+  Text& name = kit::Label(showcase, "Name", ui::TopBand(-42, 64, 28), "---",
+                          kit::kTitleText.Sized(48).Plain());
+  Text& description =
+      kit::ScrollText(card, "Description", ui::Inset(50, height + 66, 50, 156),
+                      kit::kPanelText.Sized(30).Aligned(Align::Left, VerticalAlign::Top));
+  description.SetText("---");
+  return {showcase, stage, name, description};
+}
+
+void AddGrotto(SceneObject& parent) {
+  kit::Backdrop(parent, "shopback/Grotto"_sprite);
+  BuildAmbience(parent, {.rays = 0});
+}
+
+SceneObject& AddLitNiche(SceneObject& parent, const Placement& place, Sprite niche) {
+  SceneObject& window = kit::Plate(parent, "Niche", place, niche).Object();
   SceneObject& water = window.AddChild("Water", ui::Fill(12));
   water.Add<ui::Clip>();
-  AddRays(water, ui::Centre().Sized(680, 680), kWhite.WithAlpha(0.4f));
-  kit::Picture(window, "Reef", ui::Bottom(0, 6).Pivoted(0.5f, 0), "shop/Reef"_sprite);
-  SceneObject& stage = window.AddChild("Stage", ui::Centre(0, -10));
-  Text& name =
-      kit::Label(window, "Name", ui::TopBand(-42, 64, 28), {}, kit::kTitleText.Sized(48).Plain());
-  return {window, stage, name};
+  const float reach = Length(window.GetRect().Size());
+  AddRays(water, ui::Centre().Sized(reach, reach), kWhite.WithAlpha(0.4f));
+  return window;
+}
+
+void AddEmblem(SceneObject& parent, const Placement& place, const Emblem& emblem) {
+  SceneObject& picture = kit::Picture(parent, "Emblem", place, emblem.picture).Object();
+  kit::Picture(picture, "Mark", ui::TopRight(-2, -22).Sized(52, 52), emblem.mark);
 }
 
 SceneObject& AddHighlight(SceneObject& parent) {
@@ -69,7 +92,10 @@ SceneObject& AddHighlight(SceneObject& parent) {
 void AddFishPreview(SceneObject& parent, E_FishId fishId, Vec2 room) {
   SceneObject* fish = UtilsMirt::AddNewFishStatic(fishId, parent, false);
   if (!fish) return;
-  const Box bounds = fish->GetBelow<Drawable>()->Bounds();
+  // A soft body's own bounds are those of its wildest wobble.
+  const Rig* rig = fish->Get<Rig>();
+  const Box bounds =
+      rig ? rig->RestBounds() : Box::Around({}, SpriteSize("items/JellyBody"_sprite));
   const float scale = std::min(room.x / bounds.Size().x, room.y / bounds.Size().y);
   fish->SetScale(scale);
   fish->GetRect().SetAnchoredPosition(bounds.Centre() * -scale);

@@ -14,6 +14,8 @@ inline constexpr Sprite kNicheOrange = "shop/NicheOrange"_sprite;
 inline constexpr Sprite kNichePurple = "shop/NichePurple"_sprite;
 inline constexpr Sprite kNicheEmpty = "shop/NicheEmpty"_sprite;
 
+inline constexpr kit::PopupMotion kChooserMotion{.panelOut = 0.5f};
+
 // A whole screen: a cabinet of cells beside a card about the chosen one.
 struct InventoryFrame {
   SceneObject& root;
@@ -29,14 +31,33 @@ InventoryFrame BuildInventoryFrame(SceneObject& parent, std::string name, Term t
 // The place of one of a cabinet's 25 cells, which share their parent in five rows.
 Placement CabinetPlace(int index);
 
-// A lit window of water across the top of a card.
-struct Showcase {
-  SceneObject& window;
-  SceneObject& stage;  // the parent of what it shows
+// The upper part of an inventory's card. Its buttons go below.
+struct InventoryCard {
+  SceneObject& showcase;
+  SceneObject& stage;  // the parent of the preview, as high as that may be
   Text& name;
+  Text& description;
 };
 
-Showcase AddShowcase(SceneObject& card, float height);
+InventoryCard FurnishCard(SceneObject& card);
+
+// The backdrop of these screens, with its bubbles.
+void AddGrotto(SceneObject& parent);
+// A window of water with beams of light turning in it.
+SceneObject& AddLitNiche(SceneObject& parent, const Placement& place, Sprite niche);
+
+// A picture with a small sign on its corner, if it has one.
+struct Emblem {
+  Sprite picture;
+  Sprite mark;
+};
+
+inline constexpr Sprite kMarkWithout = "shop/Hidden"_sprite;
+inline constexpr Emblem kEmblemMonsters{"icons/Boss"_sprite};
+inline constexpr Emblem kEmblemNoHunger{"shop/FoodBowl"_sprite, kMarkWithout};
+inline constexpr Emblem kEmblemNoCoins{"hud/Coin"_sprite, kMarkWithout};
+
+void AddEmblem(SceneObject& parent, const Placement& place, const Emblem& emblem);
 
 // A green frame with a tick around the parent, switched off.
 SceneObject& AddHighlight(SceneObject& parent);

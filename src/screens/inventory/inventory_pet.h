@@ -50,6 +50,7 @@ class InventoryPet : public Component {
   Handle<SceneObject> goPanelButtonPlay;
 
   Handle<SceneObject> goDetail;
+  Handle<SceneObject> goHint;  // until a pet is shown
   Handle<SceneObject> goContainerPet;
   Handle<Text> textName;
   Handle<Text> textDescription;

@@ -22,9 +22,6 @@ constexpr float kLargestCellPet = 150;
 constexpr float kTeamSocket = 74;
 constexpr Sprite kDna = "items/Dna"_sprite;
 
-// Showcases grow with the room that a tall screen has.
-float ShowcaseHeight(SceneObject& card) { return card.GetRect().Size().y * 0.31f; }
-
 CellPet AddCellPet(InventoryPet& inventory, E_PetId petId, const Placement& place) {
   const kit::ButtonParts button =
       kit::BareButton(*inventory.content, "Pet" + std::string(NameOf(petId)), place)
@@ -81,18 +78,17 @@ void AddUpgrading(InventoryPet& inventory, SceneObject& card) {
 }
 
 void AddDetail(InventoryPet& inventory, SceneObject& card) {
-  const float height = ShowcaseHeight(card);
-  const Showcase showcase = AddShowcase(card, height);
-  inventory.goContainerPet = showcase.stage;
-  inventory.textName = showcase.name;
-  inventory.textName->SetText("---");
-  kit::Picture(showcase.stage, "Egg", ui::Centre().Sized(130, 130), ManagerResource::spritePetEgg);
+  const InventoryCard parts = FurnishCard(card);
+  inventory.goContainerPet = parts.stage;
+  inventory.textName = parts.name;
+  inventory.textDescription = parts.description;
+  kit::Picture(parts.stage, "Egg", ui::Centre().Sized(130, 130), ManagerResource::spritePetEgg);
   inventory.imgStars5 =
-      kit::StarRow(showcase.window, "Stars", ui::Bottom(0, 12).Sized(0, 56), CS::STARS_PET_MAX);
-  inventory.textDescription =
-      kit::ScrollText(card, "Description", ui::Inset(50, height + 66, 50, 156),
-                      kit::kPanelText.Sized(30).Aligned(Align::Left, VerticalAlign::Top));
-  inventory.textDescription->SetText(ScriptLocalization::aUse_DNA_to_upgrade());
+      kit::StarRow(parts.showcase, "Stars", ui::Bottom(0, 12).Sized(0, 56), CS::STARS_PET_MAX);
+  inventory.goHint = Localize(kit::Label(card, "Hint", ui::BottomBand(190, 220, 90), {},
+                                         kit::kSmallText.Sized(36)),
+                              ScriptLocalization::aUse_DNA_to_upgrade)
+                         .Object();
   AddUpgrading(inventory, card);
 }
 
@@ -150,8 +146,9 @@ void InventoryPet::ShowTeam() {
 }
 
 void InventoryPet::ShowPreview() {
+  goHint->SetActive(false);
   goContainerPet->DestroyChildren();
-  const float side = goContainerPet->Parent()->GetRect().Size().y - 104;
+  const float side = goContainerPet->GetRect().Size().y;
   PopIn(UtilsMirt::CreatePetStatic(petId_CurrentSelected, *goContainerPet, side / kPetSide), 0.3f);
 }
 

@@ -93,7 +93,7 @@ void MainMenu::ProcessUI() {
   arrival_ = DoDelay(*this, kArrivalDelay, &MainMenu::ShowMainGui);
 
   goButtonRate->SetActive(CanAskToRate());
-  if (!IsGiftOnOffer()) cgButtonGiftAds->Object().Destroy();
+  if (!IsGiftOnOffer()) RemoveButtonAds();
   ProcessRewardUnlock();
 }
 

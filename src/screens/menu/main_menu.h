@@ -57,6 +57,7 @@ class MainMenu : public Component {
   void ActionButtonExtra_Score();
   void ActionButtonSettings();
   void ActionButtonGiftAds();
+  void RemoveButtonAds();
   void ActionButtonRate();
   void ShowCup();
 

@@ -20,6 +20,7 @@
 #include "screens/menu/main_menu.h"
 #include "screens/menu/popup_cup.h"
 #include "screens/popups/ads_reward.h"
+#include "screens/shop/shop.h"
 
 namespace mirt {
 namespace {
@@ -56,6 +57,8 @@ void MainMenu::ActionButtonExtra_Pet() {
 
 void MainMenu::ActionButtonExtra_Shop() {
   if (!Accept("shop", IsFocusingMissions())) return;
+  HideMainGui();
+  UtilsMirt::ShowShop(ShopTab::Fish);
 }
 
 void MainMenu::ActionButtonExtra_Score() {
@@ -91,6 +94,10 @@ void MainMenu::ActionButtonGiftAds() {
   cgButtonGiftAds->isInteractable = false;
   tween::Fade(*cgButtonGiftAds, 0, kGiftFadeSeconds).Then(gift, &SceneObject::Destroy);
   DoDelay(*this, kGiftFadeSeconds, &MainMenu::OfferGift);
+}
+
+void MainMenu::RemoveButtonAds() {
+  if (cgButtonGiftAds) cgButtonGiftAds->Object().Destroy();
 }
 
 void MainMenu::OfferGift() {

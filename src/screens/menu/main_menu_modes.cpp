@@ -12,10 +12,13 @@
 #include "core/ui/alert.h"
 #include "core/ui/toast.h"
 #include "core/utils/format.h"
+#include "screens/inventory/backdrops.h"
 #include "screens/menu/adventure_entry.h"
 #include "screens/menu/guides.h"
 #include "screens/menu/main_menu.h"
 #include "screens/menu/mode_unlocks.h"
+#include "screens/shop/shop.h"
+#include "screens/shop/shop_rules.h"
 #include "tank/rules/purse.h"
 
 namespace mirt {
@@ -102,7 +105,8 @@ void MainMenu::ActionButtonPlay_Onet() {
 }
 
 void MainMenu::ActionButtonPlay_Rush() {
-  if (!TryMode(kRushUnlock, E_Mode::Rush, "rush", GB.didPlayModeRush)) return;
+  if (TryMode(kRushUnlock, E_Mode::Rush, "rush", GB.didPlayModeRush))
+    UtilsMirt::ShowChooseRushTank();
 }
 
 void MainMenu::ActionButtonPlay_VirtualTank(int index) {
@@ -136,18 +140,14 @@ void MainMenu::AskToUnlockZenScene(int index) {
 // Whichever button offered it, a purchase adds the next tank.
 void MainMenu::BuyZenScene(int index) {
   if (!UtilsMirt::Buy(RoundToInt(ZenSceneItem().price), true)) {
+    UtilsMirt::ShowShop(ShopTab::Diamonds);
+    HideMainGui();
     Toast(ScriptLocalization::aNot_enough_diamonds_());
     return;
   }
   UtilsMirt::Analytic(kZenTanks[index].purchaseEvent);
-  ++GB.QUANTITY_VT_TANK;
-  SaveField(GB.QUANTITY_VT_TANK);
+  GrantExtra(E_MiscId::AddTank);
   ShowHideIconLocker_ButtonVTTank();
-  if (GB.QUANTITY_VT_TANK == std::ssize(kZenTanks)) {
-    GB.shopMisc_IsBought[ToInt(E_MiscId::AddTank)] = true;
-    SaveField(GB.shopMisc_IsBought);
-  }
-  GB.triggerSync = true;
   Toast(fmt::format("{}: {}", ScriptLocalization::aPurchased_successfully(), ZenSceneItem().name));
 }
 

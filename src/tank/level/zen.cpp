@@ -9,7 +9,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/group.h"
 #include "screens/hud/button_tool_bar.h"
+#include "screens/inventory/backdrops.h"
+#include "screens/inventory/inventory_fish.h"
 #include "screens/inventory/inventory_pet.h"
+#include "screens/inventory/options.h"
 #include "tank/entities/fish.h"
 #include "tank/entities/name_fish.h"
 #include "tank/level/backdrop.h"
@@ -40,7 +43,11 @@ void MakeWayForScreen(ManagerGame& level) {
 }
 
 constexpr ZenSlot kZenSlots[] = {
-    {Slot1, spriteFishGuppy_Static, Terms::Fish, nullptr},
+    {Slot1, spriteFishGuppy_Static, Terms::Fish,
+     [](ManagerGame& level) {
+       MakeWayForScreen(level);
+       UtilsMirt::ShowInventoryFish();
+     }},
     {Slot2, spritePetCommon_Static, Terms::Pet_normalized,
      [](ManagerGame& level) {
        MakeWayForScreen(level);
@@ -48,8 +55,10 @@ constexpr ZenSlot kZenSlots[] = {
      }},
     {Slot3, spritesFood[0], Terms::Food,
      [](ManagerGame& level) { level.ShowHideToolBarFoodVTTank(); }},
-    {Slot4, spriteSeascape_Static, Terms::Seascape, nullptr},
-    {Slot6, spriteOptions_Static, Terms::Options, nullptr},
+    {Slot4, spriteSeascape_Static, Terms::Seascape,
+     [](ManagerGame&) { UtilsMirt::ShowBackdropsVTTank(); }},
+    {Slot6, spriteOptions_Static, Terms::Options,
+     [](ManagerGame&) { UtilsMirt::ShowOptionsVTTank(); }},
     {Slot7, spriteQuit_Static, Terms::Quit,
      [](ManagerGame& level) { level.QuitGameVTTankAndSync(); }},
 };
@@ -85,10 +94,8 @@ void ShowUnderlying(const ManagerGame& level, bool isShown) {
 
 void InitZenSlots(ManagerGame& level) {
   for (const ZenSlot& slot : kZenSlots) {
-    level.stage->Slot(slot.id).InitButtonStatic(slot.icon, slot.label(), {level, [&level, &slot] {
-                                                                            if (slot.press)
-                                                                              slot.press(level);
-                                                                          }});
+    const Action press{level, [&level, &slot] { slot.press(level); }};
+    level.stage->Slot(slot.id).InitButtonStatic(slot.icon, slot.label(), press);
   }
   level.stage->Slot(Slot5).Object().SetActive(false);
 }
