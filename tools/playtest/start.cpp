@@ -27,6 +27,7 @@ void FinishStartUp(Session& session) {
   SaveField(GB.age);
   SaveField(GB.optionPrivacyDidChange);
   GB.triggerSync = true;
+  GB.launchTimes = 1;  // For this run only: on later launches the calendar covers the menu.
   ManagerAds::InitAds();
 }
 

@@ -31,6 +31,11 @@ SceneObject& AddRays(SceneObject& parent, const Placement& place, Color color) {
   return rays.Object();
 }
 
+void AddReefs(SceneObject& panel) {
+  kit::Picture(panel, "Reef", ui::BottomLeft(56, 102), "hud/Reef"_sprite);
+  kit::Picture(panel, "Reef", ui::BottomRight(-56, 102), "hud/Reef"_sprite).Object().SetScale({-1, 1});
+}
+
 Particles& AddEffect(SceneObject& parent, const Placement& place, EffectName effect) {
   return parent.AddChild("Effect", place).Add<Particles>(effect);
 }

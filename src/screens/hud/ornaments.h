@@ -23,6 +23,8 @@ ui::Group& Faded(SceneObject& object, float alpha);
 ui::Group& AddDim(SceneObject& parent);
 // Beams of light that turn slowly.
 SceneObject& AddRays(SceneObject& parent, const Placement& place, Color color = kSunlight);
+// Weed and coral on both bottom corners of a panel.
+void AddReefs(SceneObject& panel);
 Particles& AddEffect(SceneObject& parent, const Placement& place, EffectName effect);
 // Plays once on the parent's centre, and goes.
 SceneObject& AddBurst(SceneObject& parent, EffectName effect);

@@ -2,15 +2,27 @@
 
 #include <fmt/core.h>
 
+#include "core/scenes/navigation.h"
+#include "core/utils/delay.h"
 #include "engine/text/text.h"
 #include "engine/time/calendar.h"
+#include "screens/daily/calendar_manager.h"
+#include "screens/daily/calendar_popup.h"
 
 namespace mirt {
 namespace {
 
 constexpr int kFramesPerRefresh = 60;
+constexpr float kCalendarDelay = 2;
 
 }  // namespace
+
+void DateTimeTeller::ShowDailyRewards(bool isForced) {
+  if (isForced) return CalendarPopup::Show();
+  DoDelay(*this, kCalendarDelay, [] {
+    if (CalendarManager::TimeExpired() && !UtilsMirt::IsLeavingScene()) CalendarPopup::Show();
+  });
+}
 
 void DateTimeTeller::OnFrame() {
   if (++count_ % kFramesPerRefresh == 0) ShowTime();

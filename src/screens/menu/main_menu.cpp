@@ -24,6 +24,7 @@
 #include "screens/dialogs/mermaid.h"
 #include "screens/hud/bar_level.h"
 #include "screens/menu/adventure_entry.h"
+#include "screens/menu/date_time_teller.h"
 #include "screens/menu/mode_unlocks.h"
 #include "screens/popups/popup_alert.h"
 #include "tank/rules/displays.h"
@@ -136,6 +137,7 @@ void MainMenu::ShowMainGui() {
 void MainMenu::HideMainGui() {
   arrival_.Stop();
   greeting_.Stop();
+  dateTimeTeller->StopRoutines();  // The calendar waits until the menu is back.
   mermaid->SetAnimation(E_AnimationState::Idle);
   UtilsMirt::DestroyAllDialogs(DialogKind::Bubble);
   for (SlidingPart* part : {&mascot, &barButtonsMain, &barButtonsExtra, &cup}) part->Hide();

@@ -19,8 +19,10 @@
 #include "screens/inventory/inventory_pet.h"
 #include "screens/menu/main_menu.h"
 #include "screens/menu/popup_cup.h"
+#include "screens/missions/missions.h"
 #include "screens/popups/ads_reward.h"
 #include "screens/shop/shop.h"
+#include "screens/settings/settings.h"
 
 namespace mirt {
 namespace {
@@ -47,6 +49,8 @@ bool IsFocusingMissions() { return GB.levelMax == E_LevelId::_1_4; }
 
 void MainMenu::ActionButtonExtra_Missions() {
   if (!Accept("missions")) return;
+  HideMainGui();
+  UtilsMirt::ShowMissions();
 }
 
 void MainMenu::ActionButtonExtra_Pet() {
@@ -68,6 +72,8 @@ void MainMenu::ActionButtonExtra_Score() {
 void MainMenu::ActionButtonSettings() {
   PlayClick();
   Report("settings");
+  HideMainGui();
+  UtilsMirt::ShowSettings();
 }
 
 void MainMenu::ActionButtonRate() {

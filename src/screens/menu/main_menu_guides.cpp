@@ -5,9 +5,11 @@
 #include "core/state/cs_language.h"
 #include "core/state/cs_screen.h"
 #include "core/ui/dialogs.h"
+#include "core/utils/delay.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene_object.h"
 #include "screens/menu/adventure_entry.h"
+#include "screens/menu/date_time_teller.h"
 #include "screens/menu/main_menu.h"
 #include "screens/menu/mode_unlocks.h"
 
@@ -20,6 +22,7 @@ constexpr float kPulseScale = 1.18f;
 constexpr float kWidePulseScale = 1.05f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kSpeechDelay = 0.32f;
+constexpr float kCalendarDelay = 1;
 
 bool HasJustUnlocked(const ModeUnlock& mode) { return GB.levelMax == Offset(mode.after, 1); }
 
@@ -32,6 +35,8 @@ void MainMenu::FinalizeUI() {
     Say(ScriptLocalization::aGreat__Extra_features_have_been_unlocked() +
         ScriptLocalization::Tasks() + ".");
   }
+  if (GB.launchTimes > 1)
+    DoDelay(*dateTimeTeller, kCalendarDelay, [this] { dateTimeTeller->ShowDailyRewards(false); });
 
   const bool didAnnounce = ShowGuideUnlocked();
   GB.levelId_ForReward = 0;
