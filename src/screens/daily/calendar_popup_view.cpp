@@ -29,9 +29,9 @@ void AddFooter(CalendarPopup& calendar, SceneObject& panel) {
   SceneObject& row = kit::Row(panel, "Footer", ui::BottomBand(112, 120), 48);
   calendar.remainingTime =
       kit::Counter(row, "RemainingTime", ui::Centre().Sized(640, 84), "icons/Clock"_sprite);
-  calendar.goButtonClaim =
-      kit::GreenButton(row, "ButtonClaim", ui::Centre().Sized(380, 116), ScriptLocalization::Claim())
-          .OnPress(calendar, &CalendarPopup::ActionButtonClaim);
+  calendar.goButtonClaim = kit::GreenButton(row, "ButtonClaim", ui::Centre().Sized(380, 116),
+                                            ScriptLocalization::Claim())
+                               .OnPress(calendar, &CalendarPopup::ActionButtonClaim);
 }
 
 }  // namespace

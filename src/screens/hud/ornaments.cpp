@@ -33,7 +33,9 @@ SceneObject& AddRays(SceneObject& parent, const Placement& place, Color color) {
 
 void AddReefs(SceneObject& panel) {
   kit::Picture(panel, "Reef", ui::BottomLeft(56, 102), "hud/Reef"_sprite);
-  kit::Picture(panel, "Reef", ui::BottomRight(-56, 102), "hud/Reef"_sprite).Object().SetScale({-1, 1});
+  kit::Picture(panel, "Reef", ui::BottomRight(-56, 102), "hud/Reef"_sprite)
+      .Object()
+      .SetScale({-1, 1});
 }
 
 Particles& AddEffect(SceneObject& parent, const Placement& place, EffectName effect) {

@@ -21,8 +21,8 @@
 #include "screens/menu/popup_cup.h"
 #include "screens/missions/missions.h"
 #include "screens/popups/ads_reward.h"
-#include "screens/shop/shop.h"
 #include "screens/settings/settings.h"
+#include "screens/shop/shop.h"
 
 namespace mirt {
 namespace {

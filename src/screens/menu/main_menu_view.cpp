@@ -73,8 +73,9 @@ void AddBottomCorner(MainMenu& menu, SceneObject& root) {
   SceneObject& row = kit::Row(root, "Services", ui::BottomLeft(200, 128).Sized(340, 104), 12);
   row.Get<ui::Row>()->options.along = ui::Gather::Start;
   constexpr Placement kRound = ui::Centre().Sized(104, 104);
-  kit::RoundButton(row, "ButtonCalendar", kRound, "icons/Calendar"_sprite)
-      .OnPress(menu, [&menu] { menu.dateTimeTeller->ShowDailyRewards(true); });
+  kit::RoundButton(row, "ButtonCalendar", kRound, "icons/Calendar"_sprite).OnPress(menu, [&menu] {
+    menu.dateTimeTeller->ShowDailyRewards(true);
+  });
   kit::RoundButton(row, "ButtonLeaderboard", kRound, "icons/Leaderboard"_sprite)
       .OnPress(menu, &MainMenu::ActionButtonExtra_Score);
   menu.goButtonRate = kit::RoundButton(row, "ButtonRate", kRound, "icons/Rate"_sprite)

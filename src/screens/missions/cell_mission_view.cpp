@@ -20,9 +20,9 @@ struct Emblem {
 };
 // In the order of `E_MissionId`.
 constexpr Emblem kEmblems[] = {
-    {"icons/Pets"_sprite, 1},       {"icons/Share"_sprite},          {"menu/ModeAdventure"_sprite},
-    {"menu/ModeRush"_sprite},       {"menu/ModeMatch3Rush"_sprite},  {"icons/FishTank"_sprite},
-    {"menu/ModeZen"_sprite, 2},     {"menu/ModeZen"_sprite, 3},
+    {"icons/Pets"_sprite, 1},   {"icons/Share"_sprite},         {"menu/ModeAdventure"_sprite},
+    {"menu/ModeRush"_sprite},   {"menu/ModeMatch3Rush"_sprite}, {"icons/FishTank"_sprite},
+    {"menu/ModeZen"_sprite, 2}, {"menu/ModeZen"_sprite, 3},
 };
 
 M_Reward RewardOf(const M_MissionItem& mission) {
@@ -32,7 +32,8 @@ M_Reward RewardOf(const M_MissionItem& mission) {
 
 void AddEmblem(CellMission& cell, E_MissionId mission) {
   const auto& [picture, stars] = kEmblems[ToInt(mission)];
-  cell.imageEmblem = kit::Picture(cell.Object(), "Emblem", ui::Left(86, 6).Sized(128, 128), picture);
+  cell.imageEmblem =
+      kit::Picture(cell.Object(), "Emblem", ui::Left(86, 6).Sized(128, 128), picture);
   SceneObject& emblem = cell.imageEmblem->Object();
   Enliven(emblem, "float", 0.7f * ToInt(mission));
   if (stars > 0) kit::StarRow(emblem, "Stars", ui::Bottom(0, 10).Sized(0, 42), stars).SetLit(stars);
@@ -65,12 +66,14 @@ CellMission& BuildCellMission(SceneObject& parent, const M_MissionItem& mission,
              kit::kPanelText.Sized(36).Aligned(Align::Left));
 
   constexpr Placement kEnd = ui::Right(-122, 4);
-  cell.goButtonGo = kit::BlueButton(card, "ButtonGo", kEnd.Sized(204, 104), ScriptLocalization::Go())
-                        .OnPress(std::move(go));
+  cell.goButtonGo =
+      kit::BlueButton(card, "ButtonGo", kEnd.Sized(204, 104), ScriptLocalization::Go())
+          .OnPress(std::move(go));
   cell.goButtonClaim =
       kit::GreenButton(card, "ButtonClaim", kEnd.Sized(204, 104), ScriptLocalization::Claim())
           .OnPress(std::move(claim));
-  cell.goButtonDone = kit::Picture(card, "Done", kEnd.Sized(124, 124), "daily/Seal"_sprite).Object();
+  cell.goButtonDone =
+      kit::Picture(card, "Done", kEnd.Sized(124, 124), "daily/Seal"_sprite).Object();
   cell.goLock = kit::Picture(card, "Lock", kEnd.Sized(88, 88), "icons/Lock"_sprite).Object();
   AddReward(cell);
   return cell;

@@ -8,7 +8,8 @@
 namespace mirt {
 
 Missions& BuildMissions(SceneObject& parent) {
-  const auto frame = kit::PopupFrame(parent, "Missions", {.isBare = true, .motion = kit::kSheetMotion});
+  const auto frame =
+      kit::PopupFrame(parent, "Missions", {.isBare = true, .motion = kit::kSheetMotion});
   auto& missions = frame.root.Add<Missions>();
   missions.popup = frame.popup;
 

@@ -17,8 +17,9 @@ constexpr char kMakersNotice[] = "© Driftolio";
 
 void AddFrameRate(Settings& settings, SceneObject& card) {
   kit::Picture(card, "Icon", ui::Left(76, 62).Sized(96, 96), "icons/Speed"_sprite);
-  settings.sliderFPS = kit::Slider(card, "SliderFPS", ui::Right(-280, 62).Sized(500, 0), kFrameRates)
-                           .OnChange(settings, &Settings::ValueChangedSliderFPS);
+  settings.sliderFPS =
+      kit::Slider(card, "SliderFPS", ui::Right(-280, 62).Sized(500, 0), kFrameRates)
+          .OnChange(settings, &Settings::ValueChangedSliderFPS);
   settings.textFps =
       kit::Label(card, "Fps", ui::Left(76, -32).Sized(120, 60), {}, kit::kHeadingText);
   kit::Label(card, "Unit", ui::Left(76, -74).Sized(120, 40), "FPS", kit::kSmallText);
@@ -36,30 +37,38 @@ struct Tile {
 };
 
 kit::ButtonParts AddTile(Settings& settings, SceneObject& row, const Tile& tile) {
-  auto button = kit::BareButton(row, tile.name, ui::Centre().Sized(228, 236))
-                    .OnPress(settings, tile.press);
+  auto button =
+      kit::BareButton(row, tile.name, ui::Centre().Sized(228, 236)).OnPress(settings, tile.press);
   kit::Plate(button.face, "Plate", ui::Fill(), tile.plate);
   button.icon = &kit::Picture(button.face, "Icon", ui::Top(0, -86).Sized(124, 124), tile.icon);
-  Localize(kit::Label(button.face, "Text", ui::BottomBand(54, 76, 8), {}, kit::kPictureText.Sized(36)),
-           tile.caption);
+  Localize(
+      kit::Label(button.face, "Text", ui::BottomBand(54, 76, 8), {}, kit::kPictureText.Sized(36)),
+      tile.caption);
   return button;
 }
 
 void AddTiles(Settings& settings, SceneObject& row) {
-  settings.imageButtonLanguage =
-      AddTile(settings, row, {"ButtonLanguage", "menu/TilePairs"_sprite, {},
-                              ScriptLocalization::Language, &Settings::ActionButtonLanguage});
-  AddTile(settings, row, {"ButtonPrivacy", "menu/TileMatch3Rush"_sprite, "icons/Privacy"_sprite,
-                          ScriptLocalization::Privacy, &Settings::ActionButtonPrivacy});
-  AddTile(settings, row, {"ButtonShare", "menu/TileMatch3"_sprite, "icons/Share"_sprite,
-                          ScriptLocalization::Share, &Settings::ActionButtonShare});
+  settings.imageButtonLanguage = AddTile(settings, row,
+                                         {"ButtonLanguage",
+                                          "menu/TilePairs"_sprite,
+                                          {},
+                                          ScriptLocalization::Language,
+                                          &Settings::ActionButtonLanguage});
+  AddTile(settings, row,
+          {"ButtonPrivacy", "menu/TileMatch3Rush"_sprite, "icons/Privacy"_sprite,
+           ScriptLocalization::Privacy, &Settings::ActionButtonPrivacy});
+  AddTile(settings, row,
+          {"ButtonShare", "menu/TileMatch3"_sprite, "icons/Share"_sprite, ScriptLocalization::Share,
+           &Settings::ActionButtonShare});
   if (CanAskToRate()) {
-    AddTile(settings, row, {"ButtonRate", "menu/TileRush"_sprite, "icons/Rate"_sprite,
-                            ScriptLocalization::Rate, &Settings::ActionButtonRate});
+    AddTile(settings, row,
+            {"ButtonRate", "menu/TileRush"_sprite, "icons/Rate"_sprite, ScriptLocalization::Rate,
+             &Settings::ActionButtonRate});
   }
   if (HasSupportAddress()) {
-    AddTile(settings, row, {"ButtonFeedback", "menu/TilePairs"_sprite, "icons/Mail"_sprite,
-                            ScriptLocalization::Support, &Settings::ActionButtonFeedback});
+    AddTile(settings, row,
+            {"ButtonFeedback", "menu/TilePairs"_sprite, "icons/Mail"_sprite,
+             ScriptLocalization::Support, &Settings::ActionButtonFeedback});
   }
 }
 
@@ -74,8 +83,9 @@ Settings& BuildSettings(SceneObject& parent) {
   kit::CloseButton(panel).OnPress(settings, &Settings::ActionButtonClose);
   AddReefs(panel);
 
-  settings.soundMusic = BuildSettingsSoundMusic(
-      kit::Card(panel, "Volumes", ui::Top(-356, -240).Sized(690, 280)), ui::Centre(0, 4).Sized(630, 0));
+  settings.soundMusic =
+      BuildSettingsSoundMusic(kit::Card(panel, "Volumes", ui::Top(-356, -240).Sized(690, 280)),
+                              ui::Centre(0, 4).Sized(630, 0));
   AddFrameRate(settings, kit::Card(panel, "FrameRate", ui::Top(356, -240).Sized(690, 280)));
   AddTiles(settings, kit::Row(panel, "Tiles", ui::BottomBand(244, 236), 20));
 
