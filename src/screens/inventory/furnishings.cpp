@@ -6,6 +6,7 @@
 #include "core/localization/localize.h"
 #include "engine/animation/rig.h"
 #include "engine/assets/sprite_data.h"
+#include "engine/text/utf8.h"
 #include "screens/hud/bar_money.h"
 #include "screens/hud/ornaments.h"
 #include "tank/entities/display_copies.h"
@@ -58,7 +59,7 @@ InventoryCard FurnishCard(SceneObject& card) {
                           kit::kTitleText.Sized(48).Plain());
   Text& description =
       kit::ScrollText(card, "Description", ui::Inset(50, height + 66, 50, 156),
-                      kit::kPanelText.Sized(30).Aligned(Align::Left, VerticalAlign::Top));
+                      kit::kPanelText.Sized(32).Aligned(Align::Left, VerticalAlign::Top));
   description.SetText("---");
   return {showcase, stage, name, description};
 }
@@ -87,6 +88,14 @@ SceneObject& AddHighlight(SceneObject& parent) {
   kit::Picture(frame, "Tick", ui::TopRight(-26, -26), "shop/Tick"_sprite);
   frame.SetActive(false);
   return frame;
+}
+
+void SetTextCutToFit(Text& label, std::string text) {
+  label.SetText(text);
+  while (label.Overflows() && !text.empty()) {
+    text = utf8::WithoutLastCharacter(text);
+    label.SetText(text + "…");
+  }
 }
 
 void AddFishPreview(SceneObject& parent, E_FishId fishId, Vec2 room) {

@@ -62,6 +62,9 @@ void AddEmblem(SceneObject& parent, const Placement& place, const Emblem& emblem
 // A green frame with a tick around the parent, switched off.
 SceneObject& AddHighlight(SceneObject& parent);
 
+// Ends the text with an ellipsis where the label has no room for the rest.
+void SetTextCutToFit(Text& label, std::string text);
+
 // A live fish on the parent's centre, as large as fits into `room`.
 void AddFishPreview(SceneObject& parent, E_FishId fishId, Vec2 room);
 

@@ -12,9 +12,7 @@
 #include "core/state/gb.h"
 #include "core/ui/alert.h"
 #include "core/ui/placing.h"
-#include "engine/ui/button.h"
-#include "engine/ui/group.h"
-#include "engine/ui/scroll_view.h"
+#include "screens/inventory/furnishings.h"
 #include "screens/inventory/paying.h"
 #include "screens/inventory/scene_below.h"
 #include "screens/popups/popup_input.h"
@@ -53,14 +51,14 @@ bool InventoryFishVTTank::IsAnyShown() const {
 void InventoryFishVTTank::Refresh() {
   for (const CellFishVTTank& cell : listCellFish) {
     const M_FishSaved& fish = *cell.fishSaved;
-    cell.textName->SetText(fish.nameCustom);
+    SetTextCutToFit(*cell.textName, fish.nameCustom);
     cell.cgFish->alpha = fish.isHidden ? kHiddenAlpha : 1;
     cell.goHidden->SetActive(fish.isHidden);
     cell.goHighlight->SetActive(cell.fishSaved == selected_);
   }
   textButtonShowHideAll->SetText(IsAnyShown() ? Terms::Hide_All() : Terms::Show_All());
   textButtonShowHide->SetText(selected_ && selected_->isHidden ? Terms::Show() : Terms::Hide());
-  textName->SetText(selected_ ? selected_->nameCustom : "---");
+  SetTextCutToFit(*textName, selected_ ? selected_->nameCustom : "---");
   textDescription->SetText(selected_ ? zen_fish::Describe(*selected_) : "---");
   for (ui::Button* button : goButtonsFish->GetAllBelow<ui::Button>()) {
     button->SetInteractable(selected_ != nullptr);

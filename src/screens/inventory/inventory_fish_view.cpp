@@ -27,10 +27,8 @@ CellFishVTTank AddCellFish(InventoryFishVTTank& inventory, const zen_fish::Recor
   const Vec2 room = face.GetRect().Size() - Vec2{56, 62};
   AddFishPreview(holder, fish->fishId, {room.x, std::min(room.y, room.x * 0.8f)});
 
-  // A long name is cut off, rather than reaching into the next cell.
-  SceneObject& strip = face.AddChild("Caption", ui::BottomBand(30, 40, 8));
-  strip.Add<ui::Clip>();
-  Text& name = kit::Label(strip, "Name", ui::Fill(), {}, kit::kNumberText.Sized(28).Plain());
+  Text& name =
+      kit::Label(face, "Name", ui::BottomBand(30, 44, 6), {}, kit::kNumberText.Sized(28).Plain());
   auto& hidden = kit::Picture(face, "Hidden", ui::TopLeft(36, -34), "shop/Hidden"_sprite);
   return {fish, holder.Add<ui::Group>(), name, hidden.Object(), AddHighlight(face)};
 }

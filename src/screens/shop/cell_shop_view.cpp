@@ -37,7 +37,8 @@ constexpr ButtonPlaces kUnderPicture{.buy = ui::Bottom(-40, 64).Sized(276, 92),
                                      .level = ui::BottomLeft(112, 148)};
 
 CellShop& AddCard(SceneObject& page, std::string name) {
-  return kit::Card(page, std::move(name), ui::Fill()).Add<CellShop>();
+  return kit::Card(page, std::move(name), {.size = page.Get<ui::Grid>()->options.cell})
+      .Add<CellShop>();
 }
 
 void AddButtons(CellShop& cell, const ButtonPlaces& places, Sprite icon = kDiamond) {
@@ -97,11 +98,11 @@ CellShop& BuildCellFish(SceneObject& page, int slot, E_FishId fishId) {
   CellShop& cell = AddCard(page, "CellFish" + std::to_string(slot + 1));
   SceneObject& niche = AddLitNiche(cell.Object(), kPicturePlace, kNichesByScarcity[scarcity.rank]);
   cell.goPicture = niche;
-  AddFishPreview(niche.AddChild("Fish", ui::Centre(0, isScarce ? -4 : -18)), fishId,
+  AddFishPreview(niche.AddChild("Fish", isScarce ? ui::Centre(14, -6) : ui::Centre(0, -18)), fishId,
                  {230, isScarce ? 128 : 146});
   AddTitle(niche, CS::DATA_FISH.At(fishId)->name);
   if (isScarce) {
-    kit::Pill(niche, "Status", ui::TopLeft(58, -80).Sized(146, 44), scarcity.name(),
+    kit::Pill(niche, "Status", ui::TopLeft(54, -90).Sized(146, 44), scarcity.name(),
               kit::Tone::Green)
         .Object()
         .Parent()
@@ -127,16 +128,20 @@ CellShop& BuildCellExtra(SceneObject& page, const M_ShopItem& item) {
   SceneObject& card = cell.Object();
   SceneObject& niche = AddLitNiche(card, ui::TopLeft(124, -78).Sized(224, 132), kNicheBlue);
   cell.goPicture = niche;
-  AddEmblem(niche, ui::Centre(0, 4).Sized(108, 108), kExtraEmblems[ToInt(item.valueMiscId)]);
-  if (CountOfExtra(item.valueMiscId).owned) {
+  const bool isCounted = CountOfExtra(item.valueMiscId).owned;
+  AddEmblem(niche, ui::Centre(isCounted ? 26 : 0, 4).Sized(108, 108),
+            kExtraEmblems[ToInt(item.valueMiscId)]);
+  if (isCounted) {
     cell.textOwned =
         kit::Label(niche, "Owned", ui::TopLeft(14, -26).Pivoted(0, 0.5f).Sized(100, 36), {},
                    kit::kNumberText.Sized(28).Aligned(Align::Left));
   }
   kit::Label(card, "Title", ui::Inset(250, 10, 70, 164), item.name,
-             kit::kPanelText.Sized(34).Aligned(Align::Left));
-  kit::Label(card, "Description", ui::Inset(250, 76, 14, 14), item.description,
-             kit::kSmallText.Sized(28).Aligned(Align::Left, VerticalAlign::Top));
+             kit::kPanelText.Sized(32).Aligned(Align::Left));
+  // The info button has the guide read out all of it.
+  SetTextCutToFit(kit::Label(card, "Description", ui::Inset(250, 82, 12, 14), {},
+                             kit::kSmallText.Sized(28).Aligned(Align::Left, VerticalAlign::Top)),
+                  item.description);
   AddButtons(cell, {.buy = ui::BottomLeft(124, 54).Sized(228, 80),
                     .info = ui::TopRight(-40, -40).Sized(60, 60),
                     .level = ui::BottomLeft(124, 106)});

@@ -66,7 +66,8 @@ Shop& BuildShop(SceneObject& parent) {
   AddGrotto(frame.dim.Object());
 
   SceneObject& stage = frame.panel.AddChild("Stage", ui::Centre().Sized(1920, 1080));
-  shop.mermaid = BuildMermaid(stage, ui::BottomLeft(290, 0), E_AnimationState::Intro);
+  shop.mermaid = BuildMermaid(stage, ui::BottomLeft(295, 24), E_AnimationState::Intro);
+  shop.mermaid->Object().SetScale(0.92f);
   AddStall(shop, stage);
   shop.rtParentBubbles = stage.AddChild("Bubbles", ui::BottomLeft(0, 570));
 
