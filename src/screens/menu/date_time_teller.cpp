@@ -3,9 +3,10 @@
 #include <fmt/core.h>
 
 #include "core/scenes/navigation.h"
-#include "core/utils/delay.h"
+#include "core/ui/placing.h"
 #include "engine/text/text.h"
 #include "engine/time/calendar.h"
+#include "kit/popup.h"
 #include "screens/daily/calendar_manager.h"
 #include "screens/daily/calendar_popup.h"
 
@@ -19,9 +20,13 @@ constexpr float kCalendarDelay = 2;
 
 void DateTimeTeller::ShowDailyRewards(bool isForced) {
   if (isForced) return CalendarPopup::Show();
-  DoDelay(*this, kCalendarDelay, [] {
-    if (CalendarManager::TimeExpired() && !UtilsMirt::IsLeavingScene()) CalendarPopup::Show();
-  });
+  if (CalendarManager::TimeExpired()) StartRoutine(OfferDailyReward());
+}
+
+Routine DateTimeTeller::OfferDailyReward() {
+  co_await RealSeconds(kCalendarDelay);
+  co_await While([] { return UtilsMirt::ParentOrCanvas().GetBelow<kit::Popup>() != nullptr; });
+  if (CalendarManager::TimeExpired() && !UtilsMirt::IsLeavingScene()) CalendarPopup::Show();
 }
 
 void DateTimeTeller::OnFrame() {

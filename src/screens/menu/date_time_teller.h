@@ -9,7 +9,7 @@ class Text;
 // The main menu's clock, which also opens the reward calendar.
 class DateTimeTeller : public Component {
  public:
-  // Unless forced, it opens a little later and only for a reward that is due.
+  // Unless forced, it opens only for a reward that is due: a little later, and over no other popup.
   void ShowDailyRewards(bool isForced);
   void OnFrame() override;
 
@@ -18,6 +18,7 @@ class DateTimeTeller : public Component {
  private:
   void OnStart() override { ShowTime(); }
   void ShowTime();
+  Routine OfferDailyReward();
 
   int count_ = 0;
 };

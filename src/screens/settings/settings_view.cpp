@@ -38,7 +38,7 @@ struct Tile {
 
 kit::ButtonParts AddTile(Settings& settings, SceneObject& row, const Tile& tile) {
   auto button =
-      kit::BareButton(row, tile.name, ui::Centre().Sized(228, 236)).OnPress(settings, tile.press);
+      kit::BareButton(row, tile.name, ui::Centre().Sized(240, 236)).OnPress(settings, tile.press);
   kit::Plate(button.face, "Plate", ui::Fill(), tile.plate);
   button.icon = &kit::Picture(button.face, "Icon", ui::Top(0, -86).Sized(124, 124), tile.icon);
   Localize(
@@ -87,7 +87,7 @@ Settings& BuildSettings(SceneObject& parent) {
       BuildSettingsSoundMusic(kit::Card(panel, "Volumes", ui::Top(-356, -240).Sized(690, 280)),
                               ui::Centre(0, 4).Sized(630, 0));
   AddFrameRate(settings, kit::Card(panel, "FrameRate", ui::Top(356, -240).Sized(690, 280)));
-  AddTiles(settings, kit::Row(panel, "Tiles", ui::BottomBand(244, 236), 20));
+  AddTiles(settings, kit::Row(panel, "Tiles", ui::BottomBand(244, 236), 12));
 
   SceneObject& footer = kit::Row(panel, "Footer", ui::BottomBand(82, 44));
   kit::Label(footer, "Detail", ui::Centre().Sized(200, 44), kMakersNotice, kit::kSmallText);
