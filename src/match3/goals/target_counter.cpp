@@ -5,7 +5,8 @@
 namespace mirt::match3 {
 
 int TargetCounter::GetCount() const {
-  return target.kind == TargetKind::JellyBlock ? countALlsquares - count : count;
+  const bool isSpread = ContainerOf(target.kind).collectAction == CollectingTypes::Spread;
+  return isSpread ? countALlsquares - count : count;
 }
 
 int TargetCounter::CountOn(const FieldBoard& board) const {
@@ -17,8 +18,9 @@ int TargetCounter::CountOn(const FieldBoard& board) const {
 }
 
 bool TargetCounter::IsTargetReachedSublevel(const FieldBoard& board) const {
-  if (ContainerOf(target.kind).CanSwithSublevel) return true;
-  if (target.kind == TargetKind::Ingredients) {
+  const TargetContainer container = ContainerOf(target.kind);
+  if (container.CanSwithSublevel) return true;
+  if (container.collectAction == CollectingTypes::ReachBottom) {
     return board.GetItemsOfType(ItemsTypes::INGREDIENT).empty();
   }
   return CountOn(board) < 1;

@@ -65,6 +65,7 @@ void ItemPackage::PushRings() const {
     const Coord offset = item->square->at - square->at;
     const int ring = std::max(std::abs(offset.col), std::abs(offset.row)) - 1;
     if (ring >= std::ssize(kRings) || !item->square->CanGoOut()) continue;
+    if (ring == 0) item->View().Play("shudder");
     item->View().Push(Normalized(ToWorld(offset)) * kRings[ring].reach, kRings[ring].delay);
   }
 }

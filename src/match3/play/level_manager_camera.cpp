@@ -18,11 +18,26 @@ constexpr float kPanSpeed = 10;
 constexpr float kZoomRate = 5;
 constexpr float kSettleSeconds = 0.5f;
 // Units around the board, for the rim, the exits and the spawners.
-constexpr float kMargin = 0.45f;
+constexpr float kMargin = 0.4f;
 constexpr float kSpawnerMargin = 1;
 // Canvas pixels to either side, for the HUD.
 constexpr float kPanelWidth = 340;
 
+// How much closer than its plain fit a board is shown.
+float CloserBy(int rows, int cols) {
+  if (rows < 5 || rows > 9) return 0.1f;
+  if (rows == 8) return cols > 9 ? 0.3f : (cols == 9 ? 0.2f : 0);
+  return cols < std::min(rows + 2, 10) ? 0.1f : 0.3f;
+}
+
+float FittedHalfHeight(const Layout& layout) {
+  const Vec2 half = Vec2(layout.Cols(), layout.Rows()) * 0.5f;
+  const float forWidth = half.x * ScreenSize().y / ScreenSize().x + 2;
+  return std::max({half.y + 0.5f, forWidth, kSmallestHalfHeight}) -
+         CloserBy(layout.Rows(), layout.Cols());
+}
+
+// Farther out where the board would otherwise reach under the HUD or off the screen.
 float HalfHeightFor(const FieldBoard& board) {
   Vec2 margin{kMargin / 2, kMargin};
   for (const Square* square : board.GetSquares()) {
@@ -31,7 +46,8 @@ float HalfHeightFor(const FieldBoard& board) {
   }
   const Vec2 half = Vec2(board.layout.Cols(), board.layout.Rows()) * 0.5f + margin;
   const Vec2 canvas = CanvasSize();
-  return std::max({half.y, half.x * canvas.y / (canvas.x - 2 * kPanelWidth), kSmallestHalfHeight});
+  return std::max(
+      {half.y, half.x * canvas.y / (canvas.x - 2 * kPanelWidth), FittedHalfHeight(board.layout)});
 }
 
 }  // namespace
