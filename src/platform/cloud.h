@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/signal.h"
 #include "platform/store.h"
 
@@ -25,6 +27,7 @@ class CloudStore : public Store {
   virtual CloudStanding Standing() const = 0;
   // Looks past the waiting writes.
   virtual const Value* FindFetched(std::string_view key) const = 0;
+  virtual std::vector<std::string> FetchedKeys() const = 0;
 
   // Brings the copy up to date before it returns. Uploads nothing.
   virtual void Fetch() = 0;

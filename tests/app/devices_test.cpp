@@ -1,3 +1,4 @@
+#include "core/persistence/save.h"
 #include "core/persistence/stored_keys.h"
 #include "core/persistence/sync.h"
 #include "core/startup/initer_once.h"
@@ -64,6 +65,16 @@ TEST_F(DevicesTest, ASecondDeviceTakesTheProfileAndAsksNothing) {
 
   Launch(home);
   EXPECT_EQ(GB.moneyYellow, 600);
+}
+
+TEST_F(DevicesTest, KeysThatStartUpDoesNotLoadComeAlongToo) {
+  BeginAtHome();
+  UtilsMirt::SaveInt("Level.001.StarsCount", 3);
+  Earn(501);
+
+  Launch(away);
+  Earn(502);
+  EXPECT_EQ(UtilsMirt::LoadInt("Level.001.StarsCount", 0), 3);
 }
 
 TEST_F(DevicesTest, OfflinePlayIsKeptAndGoesUpLater) {

@@ -1,5 +1,6 @@
 #include "core/persistence/stored_keys.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ class StoredField {
         load_(LoadAs<T>) {}
 
   const void* Address() const { return field_; }
+  // A container is spread over cloud entries such as "key.count".
+  bool Owns(std::string_view entry) const { return entry.substr(0, entry.find('.')) == key_; }
   const Handling& GetHandling() const { return handling_; }
   void Save() const { save_(*this); }
   // What the field holds now is the default.
@@ -159,6 +162,20 @@ constexpr const char* kResumeFlags[] = {
     KEYSAVED_IS_AVAILABLE_GAME_SAVED_VTTANK_3,
 };
 
+bool IsLoadedOnDemand(std::string_view entry) {
+  const auto owns = [entry](const StoredField& field) { return field.Owns(entry); };
+  return entry != KEYSAVED_CHECKSUM_CLOUD && std::ranges::none_of(StoredFields(), owns);
+}
+
+// The resume flags and the mini-games' keys are loaded only when they are needed. The counters may
+// have met by then, and this device's stale value would be read and go on to replace the cloud's.
+void SettleKeysLoadedOnDemand() {
+  for (const char* flag : kResumeFlags) LoadBool(flag, false);
+  if (stores::StartedOnline() && stores::IsCloudNewer()) {
+    stores::CopyScalarsFromCloud(IsLoadedOnDemand);
+  }
+}
+
 // A profile from before the newest pet gains its entry.
 void CheckValidPetsInfo(const ProfileState& defaults) {
   if (GB.PETS_INFO.size() == defaults.PETS_INFO.size()) return;
@@ -187,9 +204,7 @@ void LoadVars() {
   for (const StoredField& field : StoredFields()) {
     if (field.GetHandling().isLoadedWithProfile) field.Load();
   }
-  // The flags must move with their runs. Once the counters have met, a later load would read this
-  // device's stale flag, and a new run would overwrite the one that came from the cloud.
-  for (const char* flag : kResumeFlags) LoadBool(flag, false);
+  SettleKeysLoadedOnDemand();
 
   GameState defaults;
   InitVarsDefault_Extra(defaults);

@@ -78,6 +78,21 @@ std::optional<Node> ReadCloud(std::string_view key, Shape shape) {
 
 bool IsInCloud(std::string_view key) { return Services().GetCloud().Has(key); }
 
+void CopyScalarsFromCloud(bool (*isWanted)(std::string_view entry)) {
+  const platform::CloudStore& cloud = Services().GetCloud();
+  platform::Store& local = Services().GetSaveStore();
+  for (const std::string& entry : cloud.FetchedKeys()) {
+    if (!isWanted(entry)) continue;
+    const Value& value = *cloud.Find(entry);
+    const Value* old = local.Find(entry);
+    if (old && (old->index() != value.index() || value == Value(std::string()))) {
+      ReportDamagedCloud(entry);
+    } else {
+      local.Set(entry, value);
+    }
+  }
+}
+
 bool IsPushing() { return GB.isPushingDataToCloud; }
 bool StartedOnline() { return GB.IsAvailableInternet; }
 bool IsCloudNewer() { return GB.checksumLocal < GB.checksumCloud; }

@@ -29,6 +29,8 @@ void WriteCloud(std::string_view key, Shape shape, const json::Node& node);
 // None when it is absent, incomplete or unreadable, and for a container without entries.
 std::optional<json::Node> ReadCloud(std::string_view key, Shape shape);
 bool IsInCloud(std::string_view key);
+// Makes each of the cloud's entries that `isWanted` a local scalar, unless it is unusable.
+void CopyScalarsFromCloud(bool (*isWanted)(std::string_view entry));
 
 bool IsPushing();
 bool StartedOnline();

@@ -1,6 +1,7 @@
 #include "core/services/leaderboards.h"
 
 #include "core/localization/terms.h"
+#include "core/state/cs_progress.h"
 #include "core/state/gb.h"
 #include "engine/base/log.h"
 #include "platform/game_service.h"
@@ -12,7 +13,7 @@ namespace {
 std::vector<platform::Leaderboard> AllBoards() {
   return {{CS::LEADERBOARD_ID_SCORE_TOTAL, ScriptLocalization::Score()},
           {CS::LEADERBOARD_ID_RUSH, ScriptLocalization::Rush()},
-          {CS::LEADERBOARD_ID_VTTANK_RICHEST, "Zen"},
+          {CS::LEADERBOARD_ID_VTTANK_RICHEST, CS::VTTANK_NAME},
           {CS::LEADERBOARD_ID_MATCH_3, ScriptLocalization::Match_3()},
           {CS::LEADERBOARD_ID_MATCH_RUSH, ScriptLocalization::Rush_M3()},
           {CS::LEADERBOARD_ID_ONET, ScriptLocalization::Onet()}};

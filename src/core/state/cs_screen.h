@@ -35,7 +35,7 @@ inline constexpr float TOAST_LENGTH_SHORT = -2;
 inline constexpr float TOAST_LENGTH_MEDIUM = -3;
 inline constexpr float TOAST_LENGTH_LONG = -4;
 
-inline constexpr char NAME_MERMAID[] = "Nimu";
+inline constexpr char NAME_MERMAID[] = "Zora";
 inline constexpr char NAME_OCTOPUS[] = "Zozezud";
 inline constexpr char TAG_TITLE__START[] = "<b>";
 inline constexpr char TAG_TITLE__END[] = "</b>";

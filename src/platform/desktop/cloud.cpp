@@ -41,6 +41,14 @@ class FolderCloudStore final : public CloudStore, public Tracked {
     return presence_ == Presence::Missing ? nullptr : fetched_.Find(key);
   }
 
+  std::vector<std::string> FetchedKeys() const override {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : fetched_.All()) {
+      if (key != kId && key != kRevision && FindFetched(key)) keys.push_back(key);
+    }
+    return keys;
+  }
+
   void Set(std::string_view key, Value value) override { waiting_.Set(key, std::move(value)); }
   bool IsReachable() const override { return context_.IsCloudReachable(); }
 
