@@ -33,7 +33,8 @@ void ScaleOut(SceneObject& hint) {
 void GuideGun::ShowGuideChest(bool isUpsideDown, std::string text, int indexSlot, float timer) {
   indexSlotCurrent = indexSlot;
   textGuideChest->SetText(std::move(text));
-  PointAt(ManagerGame::instance->scriptButtons[indexSlot]->Object(), isUpsideDown);
+  PointAt(ManagerGame::instance->Slot(static_cast<E_ButtonToolBarId>(indexSlot)).Object(),
+          isUpsideDown);
   ScaleIn(*goGuideChest);
   slotTimer_.Stop();
   slotTimer_ = StartRoutine(HideSlotHintAfter(timer));

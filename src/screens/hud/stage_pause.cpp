@@ -37,7 +37,6 @@ void StagePause::QuitGame() {
   ++GB.pausesMirt;
 
   ManagerGame& game = *ManagerGame::instance;
-  if (!UtilsMirt::isVirtualTank()) game.isFinishedFromPaused = true;
   game.QuitGame(true, {game, [&game] {
                          if (UtilsMirt::IsAdventure()) game.SaveEverythingAndSync(true);
                        }});

@@ -24,8 +24,6 @@ void EntityFinal::UpdateFindFood(bool willCalculateSpeed) {
   if (!target) return;
 
   targetTransform = target;
-  scriptTarget_AsFood = target->foodComp;
-  scriptTarget_AsMoney = target->moneyComp;
   scriptTarget_AsFish = target->fishComp;
   mEntitySaved->isChasingFood = true;
   if (moveId == E_MoveId::Jelly) return;
@@ -45,8 +43,6 @@ bool EntityFinal::IsTargetValid() const {
 void EntityFinal::ReleaseFoodReferences() {
   targetTransform = nullptr;
   scriptTarget_AsFish = nullptr;
-  scriptTarget_AsMoney = nullptr;
-  scriptTarget_AsFood = nullptr;
   scriptTarget_AsBoss = nullptr;
 }
 

@@ -137,8 +137,6 @@ class EntityFinal : public Entity {
   const std::vector<Handle<Entity>>* foodsCurrent = nullptr;  // the live list that it searches
   Handle<Entity> targetTransform;
   Handle<Fish> scriptTarget_AsFish;
-  Handle<Money> scriptTarget_AsMoney;
-  Handle<Food> scriptTarget_AsFood;
   Handle<Boss> scriptTarget_AsBoss;
   Vec2 positionDestination;  // where a chase without a target leads
   float distanceToChaseFood = 0.3f;

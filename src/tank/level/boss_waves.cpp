@@ -65,7 +65,7 @@ void ManagerGame::UpdateBossCountdown() {
     EnableGun();
   }
   const bool isNear = run.timerWaitShowBoss > 0 && run.timerWaitShowBoss < kRoarBeforeWave;
-  if (isNear && !std::exchange(didWarnBoss, true)) PlaySound(acSound_MonsterRoar);
+  if (isNear && !std::exchange(didWarnBoss_, true)) PlaySound(acSound_MonsterRoar);
 
   if (run.counterTimerBoss >= 0) run.counterTimerBoss -= FrameSeconds();
   if (run.counterTimerBoss < 0 && !run.didWarnBoss) Warn(run);
@@ -80,7 +80,7 @@ void ManagerGame::ShowBoss() {
   }
   Boss* last = nullptr;
   for (const E_BossId id : TakeNextWave(*levelData, *mGameSaved)) last = &UtilsMirt::AddNewBoss(id);
-  if (std::exchange(isFirstBossInLevel, false) && IsGunLesson()) {
+  if (std::exchange(isFirstBossInLevel_, false) && IsGunLesson()) {
     if (last) last->Guide();
     UtilsMirt::ShowToastGameplay(ScriptLocalization::aTap_the_monster_to_shoot(),
                                  kLessonToastSeconds);

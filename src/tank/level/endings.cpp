@@ -8,10 +8,10 @@
 #include "engine/animation/tween.h"
 #include "engine/ui/canvas.h"
 #include "screens/hud/button_tool_bar.h"
+#include "screens/hud/hud.h"
 #include "screens/results/chest_reward.h"
 #include "screens/results/results.h"
 #include "tank/level/level_rules.h"
-#include "tank/level/level_stage.h"
 #include "tank/level/manager_game.h"
 #include "tank/level/population.h"
 #include "tank/level/run_record.h"
@@ -58,8 +58,8 @@ Routine OpenChest(Handle<ManagerGame> level, Handle<ChestReward> chest) {
 
   co_await RealSeconds(kCollectAt);
   chest->ShowButtonCollect();
-  tween::Fade(*level->stage->cgBarMoneyGreen, 0, kBarFadeSeconds);
-  tween::Fade(*level->stage->cgBarScore, 0, kBarFadeSeconds);
+  tween::Fade(*level->hud->cgBarMoneyGreen, 0, kBarFadeSeconds);
+  tween::Fade(*level->hud->cgBarScore, 0, kBarFadeSeconds);
 }
 
 Routine DropChest(Handle<ManagerGame> level) {
@@ -78,11 +78,11 @@ Routine OpenFailedScreen(Handle<ManagerGame> level) {
 
 void ManagerGame::WinAdventure() {
   Finish(*mGameSaved, true);
-  stage->Slot(kSlotChest).Lock(false);
+  Slot(kSlotChest).Lock(false);
   GB.starsStage = CalculateStars(*mGameSaved);
   UtilsMirt::ProcessWin();
   RemoveAllBosses(true);
-  stage->canvas->SetMode(Canvas::Mode::Camera);
+  canvas->SetMode(Canvas::Mode::Camera);
   StartRoutine(DropChest(this));
 }
 
@@ -98,7 +98,7 @@ void ManagerGame::ShowStageFailed() {
   if (mGameSaved->isFinished) return;
   Finish(*mGameSaved, false);
   // At once, or the clock could run out and win a scene that is lost.
-  stage->timerCountDown->isPaused = true;
+  hud->timerCountDown->isPaused = true;
   StartRoutine(OpenFailedScreen(this));
 }
 
@@ -107,7 +107,7 @@ void ManagerGame::Revive() {
   ShowContentUnderlying();
   AddStartingFish(true);
   ResumeMusic(true);
-  if (GB.modeGame == E_Mode::Rush) stage->timerCountDown->isPaused = false;
+  if (GB.modeGame == E_Mode::Rush) hud->timerCountDown->isPaused = false;
   mGameSaved->isFinished = false;
   GB.isAvailableGameSaved = IsAdventure();
 }

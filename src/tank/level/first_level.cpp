@@ -9,8 +9,8 @@
 #include "engine/animation/tween.h"
 #include "screens/hud/bar_money.h"
 #include "screens/hud/guide_gun.h"
+#include "screens/hud/hud.h"
 #include "screens/hud/popup_money_first.h"
-#include "tank/level/level_stage.h"
 #include "tank/level/manager_game.h"
 #include "tank/level/population.h"
 #include "tank/level/slot_rules.h"
@@ -41,7 +41,7 @@ constexpr struct {
 void OfferFirstMoney(ManagerGame& level) {
   tween::After(level, kPopupDelay, [&level] {
     UtilsMirt::ShowPopupTemplate(BuildPopupMoneyFirst).destinationCoin =
-        level.barMoneyGreen->IconPosition();
+        level.hud->barMoneyGreen->IconPosition();
   });
 }
 
@@ -63,13 +63,12 @@ void ManagerGame::InformFishHungryMuch() {
 
 void ManagerGame::ShowGuideSlot1() {
   if (std::exchange(didGuideBuyNewFish, true)) return;
-  stage->guideGun->ShowGuideChest(true, Terms::aTap_to_buy_new_fish(), ToInt(kSlotFirstFish),
-                                  kFishHintSeconds);
+  hud->guideGun->ShowGuideChest(true, Terms::aTap_to_buy_new_fish(), ToInt(kSlotFirstFish),
+                                kFishHintSeconds);
 }
 
 void ManagerGame::ShowGuideChest() {
-  stage->guideGun->ShowGuideChest(false, Terms::aGuide_chest(), ToInt(kSlotChest),
-                                  kChestHintSeconds);
+  hud->guideGun->ShowGuideChest(false, Terms::aGuide_chest(), ToInt(kSlotChest), kChestHintSeconds);
 }
 
 }  // namespace mirt

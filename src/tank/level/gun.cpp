@@ -6,8 +6,8 @@
 #include "core/ui/toast.h"
 #include "screens/hud/button_gun.h"
 #include "screens/hud/guide_gun.h"
+#include "screens/hud/hud.h"
 #include "tank/level/first_level.h"
-#include "tank/level/level_stage.h"
 #include "tank/level/manager_game.h"
 #include "tank/level/slot_rules.h"
 #include "tank/level/toolbar.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr float kToastSeconds = 5;
 
 void TeachSwitch(ManagerGame& level) {
-  GuideGun& guide = *level.stage->guideGun;
+  GuideGun& guide = *level.hud->guideGun;
   if (level.isEnableGun && !std::exchange(level.didTapButtonGunFirstTime, true)) {
     guide.ShowGuideTapAnywhere();
     UtilsMirt::ShowToastGameplay(ScriptLocalization::aTap_anywhere_to_SHOOT_(), kToastSeconds);
@@ -35,7 +35,7 @@ void ManagerGame::ActionButtonGun(bool isForced) {
   if (mGameSaved->isFinished && !isForced) return;
   isEnableGun = !isEnableGun;
   PlaySound(isEnableGun ? acSound_Reload : acSound_Click_High);
-  stage->buttonGun->ShowState(isEnableGun);
+  hud->buttonGun->ShowState(isEnableGun);
   if (IsGunLesson()) TeachSwitch(*this);
 }
 
@@ -44,14 +44,14 @@ void ManagerGame::EnableGun() {
 }
 
 void ManagerGame::DisableGun(bool isForced) {
-  didWarnBoss = false;
+  didWarnBoss_ = false;
   if (isEnableGun) ActionButtonGun(isForced);
 }
 
 void ManagerGame::CheckToBuyGun(bool isDiamond, int price) {
   if (mGameSaved->isFinished || gunId == kAllGuns.last || !PayOrComplain(price, isDiamond)) return;
   UpgradeGun(Offset(gunId, 1));
-  stage->toolbar->Refresh(kSlotGun);
+  toolbar->Refresh(kSlotGun);
 }
 
 void ManagerGame::UpgradeGun(E_GunId gun) {

@@ -1,8 +1,8 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/group.h"
+#include "screens/hud/hud.h"
 #include "screens/hud/stage_pause.h"
-#include "tank/level/level_stage.h"
 #include "tank/level/manager_game.h"
 #include "tank/rules/mode.h"
 
@@ -21,16 +21,9 @@ void FadeBar(ui::Group& bar, bool isShown) {
   });
 }
 
-void ShowControls(const LevelStage& stage, bool isShown) {
-  stage.buttonPause->SetActive(isShown);
-  stage.cgBarMoneyGreen->Object().SetActive(isShown && !isVirtualTank());
-  FadeBar(*stage.cgToolBarFish, isShown);
-  if (stage.isShowingToolBarFoodVTTank) FadeBar(*stage.cgToolBarFoodVTTank, isShown);
-}
-
 void SetPaused(const ManagerGame& level, bool isPaused) {
   level.goCanvasHealthBar->SetActive(!isPaused);
-  SceneObject& screen = level.stage->stagePause->Object();
+  SceneObject& screen = level.hud->stagePause->Object();
   if (isPaused) screen.MoveToFront();
   screen.SetActive(isPaused);
   // A Zen tank lives on behind its settings.
@@ -45,9 +38,16 @@ void ManagerGame::PauseGame() {
 
 void ManagerGame::ResumeGame() { SetPaused(*this, false); }
 
-void ManagerGame::HideContentUnderlying() { ShowControls(*stage, false); }
-void ManagerGame::ShowContentUnderlying() { ShowControls(*stage, true); }
+void ManagerGame::ShowControls(bool isShown) {
+  hud->buttonPause->SetActive(isShown);
+  hud->cgBarMoneyGreen->Object().SetActive(isShown && !isVirtualTank());
+  FadeBar(*hud->cgToolBarFish, isShown);
+  if (isShowingToolBarFoodVTTank_) FadeBar(*hud->cgToolBarFoodVTTank, isShown);
+}
 
-void ManagerGame::ShowLevelTextForGameOver() { RaiseLevelTitle(*stage); }
+void ManagerGame::HideContentUnderlying() { ShowControls(false); }
+void ManagerGame::ShowContentUnderlying() { ShowControls(true); }
+
+void ManagerGame::ShowLevelTextForGameOver() { RaiseLevelTitle(*hud); }
 
 }  // namespace mirt

@@ -2,8 +2,8 @@
 
 #include "core/state/cs_tank.h"
 #include "engine/time/clock.h"
+#include "screens/hud/hud.h"
 #include "tank/level/backdrop.h"
-#include "tank/level/level_stage.h"
 #include "tank/rules/mode.h"
 
 namespace mirt {
@@ -25,7 +25,7 @@ void CountFrame() {
 
 }  // namespace
 
-ManagerGame::ManagerGame() : stage(std::make_unique<LevelStage>()) {}
+ManagerGame::ManagerGame() : hud(std::make_unique<Hud>()) {}
 ManagerGame::~ManagerGame() = default;
 
 // Counting steps here makes pushes and contacts come equally often at any frame rate. The level
@@ -34,7 +34,7 @@ void ManagerGame::OnPhysicsStep() { SetQuickFlags(PhysicsStepCount()); }
 
 void ManagerGame::OnEarlyFrame() {
   CountFrame();
-  if (GB.counter % kFramesBetweenStirs == 0) stage->backdrop->Stir();
+  if (GB.counter % kFramesBetweenStirs == 0) backdrop->Stir();
   if (mGameSaved->countTimerShootGun > 0) mGameSaved->countTimerShootGun -= FrameSeconds();
   UpdateBossCountdown();
   if (UtilsMirt::isVirtualTank() && GB.isCallingUpdateFast) Tick();

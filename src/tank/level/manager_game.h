@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -8,23 +7,17 @@
 #include "core/state/run_records.h"
 #include "engine/base/callback.h"
 #include "engine/scene/component.h"
+#include "engine/time/routine.h"
 
 namespace mirt {
 
-class BarMoneyGreen;
-class BarMoneyYellow;
+class Backdrop;
 class ButtonToolBar;
+class Canvas;
 class NameFish;
-struct LevelStage;
+class Toolbar;
+struct Hud;
 struct M_LevelData;
-
-// What the player has bought in this run. The run's record mirrors it.
-struct LevelUpgrades {
-  E_FoodQuality foodQuality = E_FoodQuality::One;
-  int foodQuantity = 1;  // the player's pellets that may sink at once
-  E_GunId gunId = E_GunId::Gun1;
-  E_GunId gunId_VTTank = E_GunId::Gun1;
-};
 
 // How often each hint was given in this level.
 struct LevelHints {
@@ -40,11 +33,12 @@ struct LevelHints {
   bool didTapButtonGunDisableFirstTime = false;
 };
 
-// The pieces of the scene that creatures, items and screens reach for.
+// The pieces of the scene around the creatures and the HUD.
 struct LevelFixtures {
-  Handle<BarMoneyGreen> barMoneyGreen;
-  Handle<BarMoneyYellow> barMoneyYellow;
-  std::array<Handle<ButtonToolBar>, 7> scriptButtons;  // by E_ButtonToolBarId
+  Handle<Canvas> canvas;
+  Handle<Backdrop> backdrop;
+  Handle<Toolbar> toolbar;  // none in a Zen tank
+  Handle<SceneObject> teleports;
   Handle<SceneObject> goCanvasHealthBar;
   Handle<SceneObject> goPanelNameFish;
   std::vector<Handle<NameFish>> listNameFish;
@@ -52,10 +46,7 @@ struct LevelFixtures {
 
 // The conductor of the tank scene, in an adventure level, a rush scene or a Zen tank. Each group
 // of operations is defined in the source that its heading names.
-class ManagerGame : public Component,
-                    public LevelUpgrades,
-                    public LevelHints,
-                    public LevelFixtures {
+class ManagerGame : public Component, public LevelHints, public LevelFixtures {
  public:
   // None outside the tank scene.
   static inline Handle<ManagerGame> instance;
@@ -82,7 +73,8 @@ class ManagerGame : public Component,
   void RemoveAllBosses(bool willChangeMusic);
 
   // unlocking.cpp
-  // False when the slot was open already and `isForce` is not set.
+  ButtonToolBar& Slot(E_ButtonToolBarId id) const;
+  // False when the run is over, or the slot was open already and `isForce` is not set.
   bool UnlockSlot(E_ButtonToolBarId slotId, bool isForce = false);
   void UnlockSlotsFood(bool willGuideSlotFood);
   void NotifyBuyingSlot2();
@@ -136,13 +128,21 @@ class ManagerGame : public Component,
   // Shared with GB in an adventure level and a Zen tank, so what is written here gets saved.
   std::shared_ptr<M_GameSaved> mGameSaved;
   M_LevelData* levelData = nullptr;  // none in a Zen tank
-  // The rest of the scene, which only the level's own sources see.
-  const std::unique_ptr<LevelStage> stage;
+  // By pointer, so that this header need not know the screens.
+  const std::unique_ptr<Hud> hud;
 
+  E_GunId gunId = E_GunId::Gun1;  // the run's record mirrors it
+  E_GunId gunId_VTTank = E_GunId::Gun2;
   bool isEnableGun = false;
-  bool didWarnBoss = false;  // the coming wave has roared
-  bool isFirstBossInLevel = true;
-  bool isFinishedFromPaused = false;
+
+ private:
+  void ShowControls(bool isShown);
+
+  bool didWarnBoss_ = false;  // the coming wave has roared
+  bool isFirstBossInLevel_ = true;
+  bool isShowingToolBarFoodVTTank_ = false;
+  bool isPopulated_ = false;
+  RoutineHandle covering_;  // waits for a panel to cover the tank
 };
 
 }  // namespace mirt

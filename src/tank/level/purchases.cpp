@@ -10,9 +10,9 @@
 #include "screens/hud/button_tool_bar.h"
 #include "screens/hud/buttons_buy_gun.h"
 #include "screens/hud/guide_gun.h"
+#include "screens/hud/hud.h"
 #include "tank/entities/spawning.h"
 #include "tank/level/first_level.h"
-#include "tank/level/level_stage.h"
 #include "tank/level/manager_game.h"
 #include "tank/level/slot_rules.h"
 #include "tank/level/toolbar.h"
@@ -54,7 +54,7 @@ bool HasFoodQuantityLeft(const M_GameSaved& run) {
 
 void Toolbar::BuyFish(E_ButtonToolBarId id, E_FishId fish) {
   if (!PayOrComplain(Slot(id).price)) return;
-  if (IsFirstLevel()) level_.stage->guideGun->HideGuideChest(ToInt(kSlotFirstFish));
+  if (IsFirstLevel()) level_.hud->guideGun->HideGuideChest(ToInt(kSlotFirstFish));
   AddBoughtFish(fish);
 
   if (id == kSlotFirstFish) return;
@@ -72,13 +72,13 @@ void Toolbar::BuyFoodQuality() {
     for (const E_ButtonToolBarId opened : SlotsOpenedByFood(GB.levelId)) level_.UnlockSlot(opened);
   }
   if (!PayOrComplain(Slot(kSlotFoodQuality).price)) return;
-  level_.foodQuality = Run().foodQuality = Offset(Run().foodQuality, 1);
+  Run().foodQuality = Offset(Run().foodQuality, 1);
   Refresh(kSlotFoodQuality);
 }
 
 void Toolbar::BuyFoodQuantity() {
   if (!PayOrComplain(Slot(kSlotFoodQuantity).price)) return;
-  level_.foodQuantity = ++Run().foodQuantity;
+  ++Run().foodQuantity;
   Refresh(kSlotFoodQuantity);
 }
 
@@ -87,7 +87,7 @@ void Toolbar::PressGun() {
   if (level_.gunId == E_GunId::Gun1) {
     level_.CheckToBuyGun(false, price);
   } else {
-    level_.stage->buttonsBuyGun->Show(price);
+    level_.hud->buttonsBuyGun->Show(price);
   }
 }
 

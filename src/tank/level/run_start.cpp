@@ -17,10 +17,10 @@
 #include "engine/ui/group.h"
 #include "screens/hud/bar_money.h"
 #include "screens/hud/button_gun.h"
+#include "screens/hud/hud.h"
 #include "screens/hud/stage_pause.h"
 #include "tank/level/first_level.h"
 #include "tank/level/level_rules.h"
-#include "tank/level/level_stage.h"
 #include "tank/level/manager_game.h"
 #include "tank/level/population.h"
 #include "tank/level/run_record.h"
@@ -97,16 +97,16 @@ void StartBossCountdown(ManagerGame& level) {
 // What an adventure level and a rush scene have in common.
 void OpenForBusiness(ManagerGame& level, bool hasTeleports) {
   level.ChangeBackdrop(PlaceOfRun());
-  if (hasTeleports) level.stage->teleports = BuildTeleports(SceneRoot());
+  if (hasTeleports) level.teleports = BuildTeleports(SceneRoot());
   level.UpgradeGun(level.mGameSaved->gunId);
-  level.stage->toolbar = level.Object().Add<Toolbar>(level);
-  level.stage->toolbar->InitButtonSlots_Fish();
+  level.toolbar = level.Object().Add<Toolbar>(level);
+  level.toolbar->InitButtonSlots_Fish();
   StartBossCountdown(level);
 }
 
 void StartAdventure(ManagerGame& level, bool isResumed) {
   const std::string name = Terms::Level() + " " + UtilsMirt::GetLevelName(GB.levelId);
-  NameRun(*level.stage, name, Terms::Adventure() + " - " + name, Terms::Paused());
+  NameRun(*level.hud, name, Terms::Adventure() + " - " + name, Terms::Paused());
 
   M_LevelData& row = *level.levelData;
   PrepareChestReward(row, GB.levelId, GB.SAVED_LEVELS.At(KeyOf(GB.levelId)).stars > 0,
@@ -121,23 +121,22 @@ void StartAdventure(ManagerGame& level, bool isResumed) {
 void StartRush(ManagerGame& level) {
   const std::string scene = Terms::Scene() + " " + std::to_string(GB.idSceneRushCurrent + 1);
   const float seconds = level.levelData->timeRush;
-  NameRun(*level.stage, UtilsMirt::FormatMinutesSeconds(seconds), Terms::Rush() + " - " + scene,
+  NameRun(*level.hud, UtilsMirt::FormatMinutesSeconds(seconds), Terms::Rush() + " - " + scene,
           Terms::Paused());
-  level.stage->timerCountDown->StartCountDown(seconds, {level, &ManagerGame::FinishRush});
+  level.hud->timerCountDown->StartCountDown(seconds, {level, &ManagerGame::FinishRush});
   OpenForBusiness(level, RandomInt(0, kRushScenesPerTeleports - 1) == 0);
 }
 
 void StartZen(ManagerGame& level) {
   const std::string name =
       std::string(CS::VTTANK_NAME) + " " + std::to_string(GB.idVTTankCurrent + 1);
-  NameRun(*level.stage, name, name, Terms::Settings());
+  NameRun(*level.hud, name, name, Terms::Settings());
   level.ChangeBackdrop(ZenOptions().idBackdrop);
-  level.stage->teleports = BuildTeleports(SceneRoot());
-  level.stage->teleports->SetActive(ZenOptions().isEnabledTeleports);
+  level.teleports = BuildTeleports(SceneRoot());
+  level.teleports->SetActive(ZenOptions().isEnabledTeleports);
 
-  level.gunId_VTTank = E_GunId::Gun2;
   level.mGameSaved->timerShootGun = CS::TIMER_SHOOT_GUN[kAllGuns.IndexOf(level.gunId_VTTank)];
-  level.stage->buttonGun->Object().SetActive(true);
+  level.hud->buttonGun->Object().SetActive(true);
   InitZenSlots(level);
 
   level.PrepareNextBosses();
@@ -153,8 +152,6 @@ void ManagerGame::OnAttach() {
   instance = this;
   ResetSharedState();
   mGameSaved = BindRunRecord();
-  foodQuality = mGameSaved->foodQuality;
-  foodQuantity = mGameSaved->foodQuantity;
   if (IsAdventure()) {
     levelData = &CS::DATA_LEVEL.At(GB.levelId);
   } else if (!isVirtualTank()) {
@@ -172,9 +169,9 @@ void ManagerGame::OnStart() {
   } else {
     StartRush(*this);
   }
-  ShowPurse(*stage);
+  ShowPurse(*hud);
   Populate(*this, isResumed);
-  stage->isPopulated = true;
+  isPopulated_ = true;
 
   if (mGameSaved->isFightingBoss) {
     mirt::PlayMusic(acMusic_Mirt_Boss);

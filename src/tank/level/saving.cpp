@@ -8,7 +8,6 @@
 #include "tank/items/food.h"
 #include "tank/items/money.h"
 #include "tank/level/leaving.h"
-#include "tank/level/level_stage.h"
 #include "tank/level/manager_game.h"
 #include "tank/level/run_record.h"
 #include "tank/rules/mode.h"
@@ -59,7 +58,7 @@ void SaveVTTank() {
 }  // namespace
 
 void ManagerGame::OnBackground() {
-  if (!stage->isPopulated || mGameSaved->isFinished || UtilsMirt::IsLeavingScene()) return;
+  if (!isPopulated_ || mGameSaved->isFinished || UtilsMirt::IsLeavingScene()) return;
   SaveEverythingAndSync(false);
   PauseGame();
 }

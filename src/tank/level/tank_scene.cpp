@@ -3,10 +3,10 @@
 #include "core/scenes/stage.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/place.h"
+#include "screens/hud/hud.h"
 #include "tank/entities/walls.h"
 #include "tank/input/food_drop.h"
 #include "tank/level/backdrop.h"
-#include "tank/level/level_stage.h"
 #include "tank/level/manager_game.h"
 
 namespace mirt {
@@ -17,19 +17,14 @@ void BuildTankScene(SceneObject& root) {
   // The HUD is laid out for the run, so the run is bound first.
   auto& level = root.AddChild("Level").Add<ManagerGame>();
 
-  level.stage->backdrop = root.AddChild("Backdrop").Add<Backdrop>();
+  level.backdrop = root.AddChild("Backdrop").Add<Backdrop>();
   BuildPlatformBounds(root);
   BuildFoodDrop(root);
 
   level.goCanvasHealthBar = root.AddChild("HealthBars");
   level.goPanelNameFish = stage.canvas.AddChild("FishNames", ui::Fill());
-  level.stage->canvas = stage.canvas.Get<Canvas>();
-
-  Hud& hud = *level.stage;
-  hud = BuildHud(stage.canvas);
-  level.barMoneyGreen = hud.barMoneyGreen;
-  level.barMoneyYellow = hud.barMoneyYellow;
-  level.scriptButtons = hud.scriptButtons;
+  level.canvas = stage.canvas.Get<Canvas>();
+  *level.hud = BuildHud(stage.canvas);
 }
 
 }  // namespace mirt

@@ -10,7 +10,6 @@
 #include "screens/hud/button_gun.h"
 #include "screens/hud/button_tool_bar.h"
 #include "tank/level/first_level.h"
-#include "tank/level/level_stage.h"
 #include "tank/level/manager_game.h"
 #include "tank/level/slot_rules.h"
 
@@ -32,7 +31,7 @@ constexpr float kRestPerCheck = 0.35f;
 
 }  // namespace
 
-ButtonToolBar& Toolbar::Slot(E_ButtonToolBarId id) const { return level_.stage->Slot(id); }
+ButtonToolBar& Toolbar::Slot(E_ButtonToolBarId id) const { return level_.Slot(id); }
 M_GameSaved& Toolbar::Run() const { return *level_.mGameSaved; }
 
 void Toolbar::InitButtonSlots_Fish() {

@@ -4,8 +4,8 @@
 #include "screens/hud/button_gun.h"
 #include "screens/hud/button_tool_bar.h"
 #include "screens/hud/guide_gun.h"
+#include "screens/hud/hud.h"
 #include "tank/level/first_level.h"
-#include "tank/level/level_stage.h"
 #include "tank/level/manager_game.h"
 #include "tank/level/slot_rules.h"
 #include "tank/level/toolbar.h"
@@ -18,14 +18,14 @@ constexpr float kFoodHintSeconds = 11;
 constexpr float kSecondFoodHintDelay = 13;
 
 void RevealGun(ManagerGame& level) {
-  level.stage->buttonGun->Reveal();
+  level.hud->buttonGun->Reveal();
   if (!IsGunLesson()) return;
-  DoDelay(level, kGunLessonDelay, [&level] { level.stage->guideGun->StartGuide(); });
+  DoDelay(level, kGunLessonDelay, [&level] { level.hud->guideGun->StartGuide(); });
 }
 
 void TeachFood(ManagerGame& level) {
   const auto point = [&level](E_ButtonToolBarId slot, Term text) {
-    level.stage->guideGun->ShowGuideChest(false, text(), ToInt(slot), kFoodHintSeconds);
+    level.hud->guideGun->ShowGuideChest(false, text(), ToInt(slot), kFoodHintSeconds);
   };
   point(kSlotFoodQuality, ScriptLocalization::aUpgrade_food_now);
   DoDelay(level, kSecondFoodHintDelay, [&level, point] {
@@ -36,12 +36,18 @@ void TeachFood(ManagerGame& level) {
 
 }  // namespace
 
+ButtonToolBar& ManagerGame::Slot(E_ButtonToolBarId id) const {
+  return *hud->scriptButtons[ToInt(id)];
+}
+
 bool ManagerGame::UnlockSlot(E_ButtonToolBarId slotId, bool isForce) {
+  // A fish may still grow behind the chest, when `GB.levelId` already names the next level.
+  if (mGameSaved->isFinished) return false;
   auto isUnlocked = mGameSaved->isUnlockToolbarSlot[ToInt(slotId)];
   if (isUnlocked && !isForce) return false;
   isUnlocked = true;
-  stage->Slot(slotId).Unlock();
-  if (slotId == kSlotGun && isForce) stage->buttonGun->Object().SetActive(true);
+  Slot(slotId).Unlock();
+  if (slotId == kSlotGun && isForce) hud->buttonGun->Object().SetActive(true);
   if (slotId == kSlotGun && !isForce) RevealGun(*this);
   return true;
 }
@@ -53,8 +59,8 @@ void ManagerGame::UnlockSlotsFood(bool willGuideSlotFood) {
   if (HasFoodQuantityLeft(*mGameSaved)) UnlockSlot(kSlotFoodQuantity);
 }
 
-void ManagerGame::NotifyBuyingSlot2() { stage->toolbar->NotifyBuying(kSlotSecondFish); }
-void ManagerGame::NotifyBuyingSlot3() { stage->toolbar->NotifyBuying(kSlotThirdFish); }
-void ManagerGame::NotifyBuyingSlot7() { stage->toolbar->NotifyBuying(kSlotChest); }
+void ManagerGame::NotifyBuyingSlot2() { toolbar->NotifyBuying(kSlotSecondFish); }
+void ManagerGame::NotifyBuyingSlot3() { toolbar->NotifyBuying(kSlotThirdFish); }
+void ManagerGame::NotifyBuyingSlot7() { toolbar->NotifyBuying(kSlotChest); }
 
 }  // namespace mirt

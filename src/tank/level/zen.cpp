@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/group.h"
 #include "screens/hud/button_tool_bar.h"
+#include "screens/hud/hud.h"
 #include "screens/inventory/backdrops.h"
 #include "screens/inventory/inventory_fish.h"
 #include "screens/inventory/inventory_pet.h"
@@ -16,7 +17,6 @@
 #include "tank/entities/fish.h"
 #include "tank/entities/name_fish.h"
 #include "tank/level/backdrop.h"
-#include "tank/level/level_stage.h"
 #include "tank/level/manager_game.h"
 #include "tank/rules/run.h"
 
@@ -86,7 +86,7 @@ void ApplyOptions(Fish& fish, const M_VTTank& options) {
 }
 
 void ShowUnderlying(const ManagerGame& level, bool isShown) {
-  level.stage->backdrop->ShowWaterAndLight(isShown);
+  level.backdrop->ShowWaterAndLight(isShown);
   level.goPanelNameFish->SetActive(isShown);
 }
 
@@ -95,33 +95,33 @@ void ShowUnderlying(const ManagerGame& level, bool isShown) {
 void InitZenSlots(ManagerGame& level) {
   for (const ZenSlot& slot : kZenSlots) {
     const Action press{level, [&level, &slot] { slot.press(level); }};
-    level.stage->Slot(slot.id).InitButtonStatic(slot.icon, slot.label(), press);
+    level.Slot(slot.id).InitButtonStatic(slot.icon, slot.label(), press);
   }
-  level.stage->Slot(Slot5).Object().SetActive(false);
+  level.Slot(Slot5).Object().SetActive(false);
 }
 
 void ManagerGame::ProcessOptionsVTTank() {
   ApplyAttractor(*this);
   for (const Handle<Entity>& fish : GB.fishCurrent_All) ApplyOptions(*fish->fishComp, ZenOptions());
-  stage->teleports->SetActive(ZenOptions().isEnabledTeleports);
+  teleports->SetActive(ZenOptions().isEnabledTeleports);
 }
 
 void ManagerGame::ShowHideToolBarFoodVTTank() {
-  SceneObject& bar = stage->cgToolBarFoodVTTank->Object();
-  stage->isShowingToolBarFoodVTTank = !bar.IsActiveSelf();
-  bar.SetActive(stage->isShowingToolBarFoodVTTank);
+  SceneObject& bar = hud->cgToolBarFoodVTTank->Object();
+  isShowingToolBarFoodVTTank_ = !bar.IsActiveSelf();
+  bar.SetActive(isShowingToolBarFoodVTTank_);
 }
 
 void ManagerGame::DisableContentUnderlying() {
-  stage->covering = DoDelay(*this, kCoverSeconds, [this] { ShowUnderlying(*this, false); });
+  covering_ = DoDelay(*this, kCoverSeconds, [this] { ShowUnderlying(*this, false); });
 }
 
 void ManagerGame::EnableContentUnderlying() {
-  stage->covering.Stop();
+  covering_.Stop();
   ShowUnderlying(*this, true);
 }
 
-void ManagerGame::ChangeBackdrop(int idBg) { stage->backdrop->Show(idBg); }
+void ManagerGame::ChangeBackdrop(int idBg) { backdrop->Show(idBg); }
 
 void ManagerGame::Tick() {
   const Timestamp now = CalendarNow();

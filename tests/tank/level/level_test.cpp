@@ -6,9 +6,9 @@
 #include "engine/scene/scene.h"
 #include "playtest/start.h"
 #include "screens/hud/button_tool_bar.h"
+#include "screens/hud/hud.h"
 #include "support/aquarium_test.h"
 #include "tank/entities/fish.h"
-#include "tank/level/level_stage.h"
 #include "tank/level/manager_game.h"
 #include "tank/level/slot_rules.h"
 
@@ -18,7 +18,7 @@ namespace {
 class LevelTest : public AquariumTest {
  protected:
   static ManagerGame& Level() { return *ManagerGame::instance; }
-  static bool IsOpen(E_ButtonToolBarId slot) { return Level().stage->Slot(slot).isUnlocked; }
+  static bool IsOpen(E_ButtonToolBarId slot) { return Level().Slot(slot).isUnlocked; }
 
   // Closes the window, launches again and continues the adventure.
   static std::vector<std::pair<int, Vec2>> FishPlaces() {
@@ -42,7 +42,7 @@ TEST_F(LevelTest, ClosingTheWindowDuringAPauseKeepsTheSameTank) {
   const M_GameSaved& after = *Level().mGameSaved;
   EXPECT_EQ(after.moneyGreen, before.moneyGreen);
   EXPECT_EQ(after.scoreStage, before.scoreStage);
-  EXPECT_EQ(Level().foodQuantity, before.foodQuantity);
+  EXPECT_EQ(after.foodQuantity, before.foodQuantity);
   EXPECT_EQ(GB.moneyCurrent_All.size(), coins);
   for (const auto slot : kAllSlots)
     EXPECT_EQ(IsOpen(slot), before.isUnlockToolbarSlot[ToInt(slot)]);
@@ -82,7 +82,7 @@ TEST_F(LevelTest, SoldOutSlotsStayClosedInAResumedRun) {
 
 TEST_F(LevelTest, TheRushClockCannotWinALostScene) {
   Play("start rush 1");
-  Level().stage->timerCountDown->timeValue = 0.5f;
+  Level().hud->timerCountDown->timeValue = 0.5f;
   Level().ShowStageFailed();
   Play(R"(until StageFailed
           expect shows.StageComplete false

@@ -6,7 +6,7 @@
 #include "core/state/table_records.h"
 #include "playtest/bots/tank/census.h"
 #include "screens/hud/button_tool_bar.h"
-#include "tank/level/level_stage.h"
+#include "screens/hud/hud.h"
 #include "tank/level/manager_game.h"
 #include "tank/level/slot_rules.h"
 #include "tank/rules/mode.h"
@@ -55,8 +55,8 @@ class Shopper {
   }
 
  private:
-  bool IsOpen(Slot slot) const { return level_.stage->Slot(slot).isUnlocked; }
-  int Price(Slot slot) const { return level_.stage->Slot(slot).price; }
+  bool IsOpen(Slot slot) const { return level_.Slot(slot).isUnlocked; }
+  int Price(Slot slot) const { return level_.Slot(slot).price; }
   // After a dear purchase enough must be left to feed the school, and to start again after a boss.
   bool CanPay(Slot slot) const {
     const int reserve =
@@ -79,7 +79,7 @@ class Shopper {
   }
 
   float SecondsToGo() const {
-    if (!UtilsMirt::IsAdventure()) return level_.stage->timerCountDown->timeValue;
+    if (!UtilsMirt::IsAdventure()) return level_.hud->timerCountDown->timeValue;
     return static_cast<float>(CoinsToGo()) / std::max(1.0f, census_.Income());
   }
 

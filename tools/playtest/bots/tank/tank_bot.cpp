@@ -13,8 +13,8 @@
 #include "screens/hud/button_gun.h"
 #include "screens/hud/button_tool_bar.h"
 #include "screens/hud/buttons_buy_gun.h"
+#include "screens/hud/hud.h"
 #include "tank/entities/fish.h"
-#include "tank/level/level_stage.h"
 #include "tank/level/manager_game.h"
 
 namespace mirt::playtest {
@@ -58,7 +58,7 @@ class TankBot : public Bot {
   }
 
   bool Buy(Hand& hand, std::optional<E_ButtonToolBarId> slot) const {
-    return slot && Press(hand, level_->stage->Slot(*slot));
+    return slot && Press(hand, level_->Slot(*slot));
   }
 
   static void AnswerPopup(Hand& hand) {
@@ -68,7 +68,7 @@ class TankBot : public Bot {
   }
 
   bool TakeGunOffer(Hand& hand) const {
-    const ButtonsBuyGun& offer = *level_->stage->buttonsBuyGun;
+    const ButtonsBuyGun& offer = *level_->hud->buttonsBuyGun;
     if (!offer.Object().IsActive()) return false;
     if (!offer.isAnimating) hand.TryPress("ButtonCoins");
     return true;
@@ -80,7 +80,7 @@ class TankBot : public Bot {
              SecondsToStarve(*fish) < kStarving;
     });
     const bool wantsGun = !BossesInReach().empty() && !(isStarving && FeedingPoint(census));
-    return wantsGun != level_->isEnableGun && Press(hand, *level_->stage->buttonGun);
+    return wantsGun != level_->isEnableGun && Press(hand, *level_->hud->buttonGun);
   }
 
   // False when there is time for something else before the next shot.
