@@ -9,7 +9,6 @@
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "engine/render/screen.h"
-#include "match3/hud/mascot.h"
 #include "match3/hud/target_gui.h"
 #include "match3/menus/frame.h"
 
@@ -60,7 +59,10 @@ SceneObject& AddGoalBand(SceneObject& parent) {
              kit::kHeadingText);
   SceneObject& tray = kit::Inset(panel, "Tray", ui::Inset(340, 136, 60, 52));
   AddTargetGroup(tray, ui::Fill(10), TargetUse::Preview);
-  AddMascot(band, ui::BottomLeft(170, -50), 0.8f, "idle-talk");
+  AddRays(band, ui::Left(185).Sized(330, 330));
+  SceneObject& walker = band.AddChild("Walker", ui::BottomLeft(185, 90));
+  walker.SetScale(1.55f);
+  walker.Add<Rig>("match3/Walker"_rig, "cheer");
   return band;
 }
 

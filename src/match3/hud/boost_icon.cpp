@@ -61,13 +61,11 @@ BoostIcon& BuildBoostIcon(SceneObject& parent, std::string name, const Placement
   icon.check =
       kit::Picture(button.face, "Check", ui::Fill(-22), "match3ui/DishLit"_sprite).Object();
   Breathe(*icon.check);
-  icon.picture = kit::Picture(button.face, "Icon", ui::Fill(18), ProductOf(type).icon);
+  icon.picture = kit::Picture(button.face, "Icon", ui::Fill(13), ProductOf(type).icon);
 
   const Placement corner = ui::BottomRight(-18, 18);
   icon.counter = kit::Badge(button.face, "Count", corner, {}, kit::Tone::Red);
-  icon.plus =
-      kit::Plate(button.face, "Plus", corner.Sized(54, 54), "kit/RoundGreen"_sprite).Object();
-  kit::Picture(*icon.plus, "Sign", ui::Centre(0, 2).Sized(34, 34), kit::Glyph::Plus);
+  icon.plus = AddPlusSign(button.face, corner.Sized(54, 54));
   icon.Lock = kit::Picture(button.face, "Lock", corner.Sized(60, 60), "icons/Lock"_sprite).Object();
   return icon;
 }

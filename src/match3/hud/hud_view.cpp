@@ -49,7 +49,7 @@ void AddScorePanel(SceneObject& column) {
   kit::Pill(panel, "Caption", ui::Top(0, -4).Sized(220, 60), ScriptLocalization::Score());
   Text& score =
       kit::Label(panel, "Score", ui::TopBand(-82, 76, 30), "0", kit::kHeadingText.Sized(62));
-  BuildProgressBar(panel, ui::Top(-10, -160).Sized(216, 36), score);
+  BuildProgressBar(panel, ui::Top(-12, -160).Sized(204, 36), score);
 
   const int best = UtilsMirt::LoadInt(GetScoreKey(LevelManager::THIS->currentLevel), 0);
   if (best > 0) {

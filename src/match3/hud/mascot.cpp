@@ -15,6 +15,13 @@ void CharacterAnim::OnCreate() {
   });
 }
 
+// She cannot be here while she gives a lesson or stands beside a result.
+void CharacterAnim::OnLateFrame() {
+  const LevelManager& driver = *LevelManager::THIS;
+  const GameState state = driver.GetGameStatus();
+  rig_->SetEnabled(!driver.tutorialTime && state != GameState::Win && state != GameState::GameOver);
+}
+
 void CharacterAnim::Cheer() {
   if (rig_->Clip() != "win") rig_->PlayOnce("win");
 }

@@ -18,6 +18,7 @@ class CharacterAnim : public Component {
 
  private:
   void OnCreate() override;
+  void OnLateFrame() override;
   void Cheer();
 
   Handle<Rig> rig_;

@@ -47,10 +47,11 @@ ProgressBarScript& BuildProgressBar(SceneObject& parent, const Placement& place,
   const auto scores = LevelManager::THIS->levelData.StarScores();
   for (std::size_t i = 0; i < scores.size(); ++i) {
     const Placement mark = ui::Anchored({ShareOfBar(static_cast<float>(scores[i])), 0.5f}, 0, 4);
-    SceneObject& star = kit::Picture(slider.Object(), "Star" + std::to_string(i + 1),
-                                     mark.Sized(58, 58), "icons/StarEmpty"_sprite)
-                            .Object();
-    SceneObject& light = kit::Picture(star, "Light", ui::Fill(-4), "icons/Star"_sprite).Object();
+    auto& star = kit::Picture(slider.Object(), "Star" + std::to_string(i + 1), mark.Sized(58, 58),
+                              "icons/StarEmpty"_sprite);
+    star.look.brightness = 1.8f;  // To stand out from the dark groove.
+    SceneObject& light =
+        kit::Picture(star.Object(), "Light", ui::Fill(-4), "icons/Star"_sprite).Object();
     light.SetActive(false);
     SceneObject& burst = light.AddChild("Burst", ui::Centre());
     burst.SetScale(0.5f);

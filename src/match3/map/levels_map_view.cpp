@@ -8,6 +8,7 @@
 #include "match3/map/map_camera.h"
 #include "match3/map/map_path.h"
 #include "match3/map/map_progress.h"
+#include "match3/map/passing_fish.h"
 #include "match3/menus/frame.h"
 
 namespace mirt::match3 {
@@ -30,6 +31,7 @@ void AddGround(MapCamera& camera) {
         At({0, bottom + kPanelSize.y / 2}).Sized(kPanelSize.x, kPanelSize.y + 4);
     SceneObject& panel =
         kit::Plate(*camera.content, "Ground", place, kPanels[i % std::size(kPanels)]).Object();
+    AddPassingFish(panel);
     camera.parts.push_back({panel, bottom - 2, bottom + kPanelSize.y + 2});
   }
 }

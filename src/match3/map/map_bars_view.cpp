@@ -57,6 +57,17 @@ class BonusSpinButton : public Component {
   }
 };
 
+// Offers the life shop while a life is missing.
+class RefillSign : public Component {
+ public:
+  explicit RefillSign(SceneObject& sign) : sign_(sign) {}
+
+  void OnLateFrame() override { sign_->SetActive(!InitScript::Instance->GetLives().IsFull()); }
+
+ private:
+  Handle<SceneObject> sign_;
+};
+
 void AddSpinButton(SceneObject& canvas) {
   const kit::ButtonParts button =
       kit::BareButton(canvas, "ButtonSpin", ui::BottomLeft(160, 170).Sized(230, 230))
@@ -85,6 +96,7 @@ void AddPurses(SceneObject& canvas) {
       kit::BareButton(canvas, "ButtonLives", ui::TopRight(-200, -184).Sized(300, 68))
           .OnPress(BuyLifeShop);
   AddLivesBar(lives.face, ui::Centre().Sized(300, 68));
+  lives.object.Add<RefillSign>(AddPlusSign(lives.face, ui::Right(-4).Sized(60, 60)));
 
   AddCounter(kit::Counter(canvas, "Gems", ui::TopRight(-200, -292).Sized(300, 68), kGemSprite),
              [] { return std::to_string(InitScript::Instance->Gems()); });

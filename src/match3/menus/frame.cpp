@@ -6,6 +6,23 @@
 #include "screens/hud/bar_money.h"
 
 namespace mirt::match3 {
+namespace {
+
+// Makes its object come and go with a popup whose panel it is not on.
+class FadeWithDim : public Component {
+ public:
+  FadeWithDim(kit::Popup& popup, ui::Group& dim) : popup_(popup), dim_(dim) {}
+
+  void OnLateFrame() override {
+    Object().GetOrAdd<ui::Group>().alpha = dim_->alpha / popup_->motion.dim;
+  }
+
+ private:
+  Handle<kit::Popup> popup_;
+  Handle<ui::Group> dim_;
+};
+
+}  // namespace
 
 kit::FrameParts MenuFrame(SceneObject& parent, std::string name, Vec2 size, std::string title) {
   const auto frame =
@@ -17,14 +34,7 @@ kit::FrameParts MenuFrame(SceneObject& parent, std::string name, Vec2 size, std:
 void AddPurse(const kit::FrameParts& frame) {
   BarMoneyYellow& bar = BuildBarMoneyYellow(frame.root, ui::TopRight(-200, -76));
   bar.HideButton();
-  auto& group = *bar.Object().Get<ui::Group>();
-  group.alpha = 0;
-  tween::Value(bar, 0, 1, 1,
-               [&group, &dim = frame.dim, &popup = frame.popup](float) {
-                 group.alpha = dim.alpha / popup.motion.dim;
-               })
-      .Loop()
-      .InRealTime();
+  bar.Object().Add<FadeWithDim>(frame.popup, frame.dim);
 }
 
 kit::ButtonParts PriceButton(SceneObject& parent, std::string name, const Placement& place,
@@ -42,6 +52,12 @@ kit::ButtonParts AdsButton(SceneObject& parent, const Placement& place) {
           .WithIcon("icons/Video"_sprite);
   button.object.SetActive(GB.IS_ON_ADS_REWARDED);
   return button;
+}
+
+SceneObject& AddPlusSign(SceneObject& parent, const Placement& place) {
+  SceneObject& plus = kit::Plate(parent, "Plus", place, "kit/RoundGreen"_sprite).Object();
+  kit::Picture(plus, "Sign", ui::Inset(10, 8, 10, 12), kit::Glyph::Plus);
+  return plus;
 }
 
 void AddRays(SceneObject& parent, const Placement& place) {

@@ -16,6 +16,9 @@ kit::ButtonParts PriceButton(SceneObject& parent, std::string name, const Placem
 // "ButtonAds". It is left out where rewarded advertisements are switched off.
 kit::ButtonParts AdsButton(SceneObject& parent, const Placement& place);
 
+// "Plus", for the corner of something that can be bought.
+SceneObject& AddPlusSign(SceneObject& parent, const Placement& place);
+
 // These move on real time, as a popup may have paused the game.
 // Slowly turning light, to go behind a prize.
 void AddRays(SceneObject& parent, const Placement& place);

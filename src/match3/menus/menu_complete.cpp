@@ -17,6 +17,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "kit/popup.h"
+#include "match3/economy/paying.h"
 #include "match3/play/level_manager.h"
 #include "match3/scene/flow.h"
 #include "screens/popups/popup_reward_gems.h"
@@ -109,6 +110,7 @@ void MenuComplete::Pay() {
   SubmitScore(driver.Score);
   popupRewardGems->Award(
       UtilsMirt::CalculateGemsRewarded_Match3(driver.currentLevel, driver.stars, driver.Score));
+  SyncReward();
 }
 
 void MenuComplete::Next() {

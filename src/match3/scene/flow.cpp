@@ -75,6 +75,8 @@ void StartGame() {
 void StartGameRush() {
   PlayMusic(acMusic_Match3[0]);
   Driver().SetGameStatus(GameState::PrepareGame);
+  // Its level is missing, and there is no map to stay on.
+  if (Driver().GetGameStatus() == GameState::Map) GotoMap(From::Nowhere);
 }
 
 void PauseDuring(kit::Popup& popup) {

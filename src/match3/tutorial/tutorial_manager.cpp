@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/group.h"
+#include "match3/board/field_board.h"
 #include "match3/menus/frame.h"
 #include "match3/play/ai.h"
 #include "match3/play/level_manager.h"
@@ -80,6 +81,10 @@ Routine TutorialManager::GiveLesson(ItemsTypes kind, std::string instruction) {
 
 void TutorialManager::ShowItems(Items items, std::string instruction) {
   items_ = std::move(items);
+  if (Driver().levelData.selectedTutorial == Lesson::TimeBomb) {
+    std::ranges::copy(Driver().Field()->GetItemsOfType(ItemsTypes::TimeBomb),
+                      std::back_inserter(items_));
+  }
   for (Item* item : items_) {
     item->tutorialItem = true;
     item->SetLifted(true);
@@ -90,6 +95,16 @@ void TutorialManager::ShowItems(Items items, std::string instruction) {
   Driver().tutorialTime = true;
   sweeping_ = StartRoutine(SweepHand(ai.tipItem, ai.vDirection));
   if (IsIn(GameState::Playing)) Driver().SetGameStatus(GameState::Tutorial);
+
+  Show(std::move(instruction), *ai.tipItem);
+}
+
+void TutorialManager::Show(std::string instruction, const Item& tipItem) {
+  // The guide keeps to the other side of the board, so as not to cover the move.
+  const bool isMoveOnLeft =
+      tipItem.Object().Position().x < tipItem.Field().Object().Position().x - 1;
+  const Vec2 place = guide->LocalPosition();
+  guide->SetLocalPosition({std::copysign(place.x, isMoveOnLeft ? 1.0f : -1.0f), place.y});
 
   text->SetText(std::move(instruction));
   cgBg->Object().SetActive(true);

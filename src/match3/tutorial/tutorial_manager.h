@@ -20,6 +20,7 @@ class TutorialManager : public Component {
  public:
   Handle<ui::Group> cgBg;
   Handle<ui::Group> cgMain;
+  Handle<SceneObject> guide;
   Handle<Text> text;
   Handle<SceneObject> hand;
 
@@ -28,6 +29,7 @@ class TutorialManager : public Component {
   void Check();
   Routine GiveLesson(ItemsTypes kind, std::string instruction);
   void ShowItems(Items items, std::string instruction);
+  void Show(std::string instruction, const Item& tipItem);
   Routine SweepHand(Handle<Item> tipItem, Vec2 direction);
   void DisableTutorial();
 

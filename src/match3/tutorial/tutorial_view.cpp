@@ -31,6 +31,7 @@ TutorialManager& BuildTutorial(SceneObject& parent) {
   manager.cgMain = AddLayer(manager.Object(), "Tutorial", kLessonSorting);
   SceneObject& lesson = manager.cgMain->Object();
   SceneObject& guide = lesson.AddChild("Guide", ui::Centre(-750, -500));
+  manager.guide = guide;
   AddMascot(guide, ui::Centre(), 0.85f, "idle-talk");
   manager.text =
       kit::SpeechBubble(guide, "Lesson", ui::Centre(0, 740).Sized(380, 320), kit::Tail::Down);

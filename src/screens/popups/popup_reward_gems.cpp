@@ -5,6 +5,7 @@
 #include "core/services/manager_ads.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/scene_object.h"
+#include "tank/rules/displays.h"
 #include "tank/rules/money.h"
 
 namespace mirt {
@@ -21,6 +22,7 @@ void PopupRewardGems::Award(int gems) {
   gemsRewarded = gems;
   isDoubled_ = false;
   UtilsMirt::AddMoneyYellow(gems, true);
+  UtilsMirt::UpdateBarMoneyYellowUI(true);
   ShowAmount(gems);
   Object().SetActive(true);
 }
@@ -41,6 +43,7 @@ void PopupRewardGems::ActionButtonDoubleGems() {
 void PopupRewardGems::DoubleGems() {
   isDoubled_ = true;
   UtilsMirt::AddMoneyYellow(gemsRewarded, true);
+  UtilsMirt::UpdateBarMoneyYellowUI(true);
   goButtonDoubleGems->SetActive(false);
   tween::Scale(textAmountGems->Object(), kShrunkScale, kShrinkSeconds)
       .InRealTime()

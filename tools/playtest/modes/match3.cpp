@@ -19,7 +19,11 @@ constexpr float kPatience = 10;
 
 std::string_view PrepareCampaign(int level) {
   ReachAdventureLevel(kLevelForMatch3);
-  for (int won = 1; won < level; ++won) UtilsMirt::SaveInt(match3::GetLevelKey(won), 1);
+  for (int other = 1; other <= match3::kCampaignLevels; ++other) {
+    const std::string key = match3::GetLevelKey(other);
+    const int stars = other < level ? 1 : 0;
+    if (UtilsMirt::LoadInt(key, 0) != stars) UtilsMirt::SaveInt(key, stars);
+  }
   UtilsMirt::SaveInt(match3::kReachedLevelKey, level);
   GB.modeGame = E_Mode::Match3;
   GB.SCENE_ID = CS::SCENE_ID__MATCH_3;
