@@ -1,6 +1,7 @@
 #include "creatures/fish/bottle.h"
 
 #include "core/audio/sound.h"
+#include "core/state/cs_tank.h"
 #include "core/state/table_records.h"
 #include "core/utils/delay.h"
 #include "core/utils/random.h"
@@ -21,9 +22,9 @@ constexpr float kLineAnimSpeed = 3.5f;
 constexpr float kCatchRatio = 2;
 constexpr float kRestAfterShot = 2;
 constexpr float kRestAfterLostTarget = 3;
-constexpr float kUsualDrag = 0.5f;
 // Heavy, so that the rope moves the catch and not the angler.
-constexpr BodyOptions kBody{.mass = 12, .gravityScale = 0.5f, .drag = kUsualDrag};
+constexpr BodyOptions kBody{
+    .mass = 12, .gravityScale = 0.5f, .drag = CS::PHYSICS_DRAG_FISH_DEFAULT};
 constexpr Vec2 kCentre{0, 0.8f};
 
 }  // namespace
@@ -159,7 +160,7 @@ void Bottle::EnableAttackDelay(float seconds) {
   DoDelay(*this, seconds, [this] {
     if (GB.isQuittingFromPaused || rope->Object().IsActive()) return;
     mEntitySaved->didAttack = false;
-    SetDrag(kUsualDrag);
+    SetDrag(CS::PHYSICS_DRAG_FISH_DEFAULT);
   });
 }
 

@@ -4,7 +4,6 @@ namespace mirt {
 
 bool Swallow(Food* pellet) {
   if (!pellet || !pellet->IsEdible()) return false;
-  pellet->Collect();
   pellet->DestroyManually();
   return true;
 }

@@ -25,8 +25,7 @@ class Carnivore : public Predator {
   }
 
   bool IsEdible(const Fish& prey) const override {
-    return !prey.mFishSaved->isBoughtForVTTank &&
-           UtilsMirt::IsValidFood_Guppy(&prey, E_FishChildId::Small);
+    return UtilsMirt::IsValidFood_Guppy(&prey, E_FishChildId::Small);
   }
 };
 

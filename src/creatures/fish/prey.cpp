@@ -12,10 +12,17 @@ constexpr int kHintsInLevel = 3;
 constexpr float kHintSeconds = 15;
 constexpr float kHintShrinkSeconds = 0.3f;
 constexpr float kHintScale = 1.25f;
-constexpr Vec2 kHintPosition{0, 2.5f};
-constexpr Vec2 kCloudOffset{0.5f, 0.35f};  // So that its tail ends above the head.
+constexpr float kHintHeight = 2.5f;
+constexpr float kJellyHintHeight = 1.7f;  // its origin is its centre, not its belly
+constexpr float kNameHeight = 0.8f;
+constexpr Vec2 kCloudOffset{0.5f, 0.35f};  // so that its tail ends above the head
 constexpr float kGlowBrightness = 2;
 constexpr float kGlowSeconds = 0.5f;
+
+float HintHeight(const Fish& hunter) {
+  const float height = hunter.fishType == E_FishId::Jelly ? kJellyHintHeight : kHintHeight;
+  return hunter.mFishSaved->isBoughtForVTTank ? height + kNameHeight : height;
+}
 
 }  // namespace
 
@@ -38,7 +45,7 @@ void ShowPreyHint(Fish& hunter, const Victim& victim, int& count) {
   ++count;
 
   SceneObject& hint = hunter.Object().AddChild("PreyHint");
-  hint.SetLocalPosition(kHintPosition);
+  hint.SetLocalPosition({0, HintHeight(hunter)});
   hint.SetScale(kHintScale);
   SceneObject& cloud = hint.AddChild("Cloud");
   cloud.SetLocalPosition(kCloudOffset);

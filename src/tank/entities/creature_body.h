@@ -12,7 +12,6 @@ namespace mirt {
 class EntityFinal;
 
 inline constexpr BodyOptions kSwimmerBody{.gravityScale = 0, .drag = 0.5f};
-inline constexpr BodyOptions kWalkerBody{.gravityScale = 0.5f, .drag = 0.5f};
 
 // Lengths are units at scale 1, from the rig's origin, as the art faces.
 struct CreatureShape {

@@ -81,6 +81,9 @@ bool EntityFinal::SetAnimation(E_AnimationState state, const AnimationOptions& o
   }
   saved.stateAnimationNext = stateAnimationNext;
   saved.stateAnimation = stateAnimation = state;
+  // The tank lives on for a moment after its save. Resumed at the time of the clip before, a short
+  // clip would be over without its "done-" event.
+  saved.skeletonAnimation_AnimationTime = 0;
   skeletonAnimation->Play(CS::FISH_STATE_ANIM.At(state), options.isLoop,
                           options.timeScale == 0 ? 1 : options.timeScale);
   return true;

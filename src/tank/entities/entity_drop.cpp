@@ -7,6 +7,7 @@
 #include "tank/entities/spawning.h"
 #include "tank/items/food.h"
 #include "tank/items/money.h"
+#include "tank/level/first_level.h"
 #include "tank/level/manager_game.h"
 #include "tank/rules/mode.h"
 #include "tank/rules/run.h"
@@ -24,7 +25,7 @@ constexpr int kCoinHintsMax = 4;
 constexpr float kCoinHintSeconds = 5;
 
 void HintAtCoin() {
-  if (!UtilsMirt::IsAdventure() || GB.levelId != E_LevelId::_1_1 || CurrentRun().isFinished) return;
+  if (!IsFirstLevel() || CurrentRun().isFinished) return;
   int& shown = ManagerGame::instance->countGuideCollectCoin;
   if (shown >= kCoinHintsMax) return;
   if (UtilsMirt::ShowToastGameplay(ScriptLocalization::aTap_the_coin(), kCoinHintSeconds, true)) {

@@ -35,9 +35,6 @@ void Fish::InitFish(E_FishId id, bool isJumpIn, Vec2 position) {
   mFishSaved->fishId = fishId = id;
   mFishData = CS::DATA_FISH.At(id);
   fishType = mFishData->fishType;
-  if (CS::IS_SCREEN_TOO_SQUARE && !TraitsOf(fishType).grows) {
-    Object().SetScale(Object().Scale() * CS::RATIO_SIZE_FOR_SQUARE_SCREEN);
-  }
   if (IsRestored()) {
     stateAnimation = mEntitySaved->stateAnimation;
   } else {

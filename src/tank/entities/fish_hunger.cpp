@@ -5,6 +5,7 @@
 #include "tank/entities/fish.h"
 #include "tank/entities/fish_traits.h"
 #include "tank/entities/roster.h"
+#include "tank/level/first_level.h"
 #include "tank/level/manager_game.h"
 #include "tank/rules/mode.h"
 #include "tank/rules/run.h"
@@ -14,9 +15,7 @@ namespace mirt {
 namespace {
 
 constexpr float kHungerRateInBossFight = 0.5f;
-// The level that brings the first boss gives the player time to learn the gun.
-constexpr E_LevelId kLenientLevel = E_LevelId::_1_4;
-constexpr float kLenientStarvingFactor = 2;
+constexpr float kGunLessonStarvingFactor = 2;  // time to learn the gun
 constexpr float kLieOnFloorSeconds = 5.5f;
 constexpr float kDriftingSpeed = 0.5f;
 
@@ -35,9 +34,7 @@ void Fish::CalculateTimersHungry(float ratio) {
   hungryTimer = mFishData->hungryTimer_Game * ratio;
   hungryMuchTimer = mFishData->hungryMuchTimer_Game * ratio;
   hungryDeadTimer = mFishData->hungryDeadTimer_Game * ratio;
-  if (UtilsMirt::IsAdventure() && GB.levelId == kLenientLevel) {
-    hungryDeadTimer *= kLenientStarvingFactor;
-  }
+  if (IsGunLesson()) hungryDeadTimer *= kGunLessonStarvingFactor;
   mFishSaved->hungryTimerOriginal = hungryTimer;
 }
 

@@ -8,6 +8,7 @@
 #include "tank/entities/roster.h"
 #include "tank/entities/targeting.h"
 #include "tank/rules/run.h"
+#include "tank/rules/timer.h"
 
 namespace mirt {
 namespace {
@@ -18,20 +19,13 @@ constexpr float kShoalRadius = 3;
 constexpr float kShoalScatter = 0.5f;
 constexpr float kShoalHaste = 3;
 
-// True in the frame in which a running timer ends.
-bool RunOut(float& timer) {
-  if (timer <= 0) return false;
-  timer = std::fmax(timer - FrameSeconds(), 0);
-  return timer == 0;
-}
-
-bool IsOver(float& timer) { return timer <= 0 || RunOut(timer); }
+bool IsOver(float& timer) { return timer <= 0 || RunsOut(timer); }
 
 }  // namespace
 
 void Fish::UpdateHeldTimers() {
-  if (RunOut(mFishSaved->timerShockedByPetLightning)) DieWithReward();
-  if (RunOut(mFishSaved->timerReactive)) mEntitySaved->isBeingSwallowed = false;
+  if (RunsOut(mFishSaved->timerShockedByPetLightning)) DieWithReward();
+  if (RunsOut(mFishSaved->timerReactive)) mEntitySaved->isBeingSwallowed = false;
 }
 
 void Fish::UpdateAuras() {

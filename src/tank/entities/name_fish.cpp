@@ -33,11 +33,11 @@ constexpr Height kHeights[] = {
     {Starfish, 2.3f},
     {Clam, 2.5f},
     {Booling, 2.08f},
-    {Jelly, 2.1f},
+    {Jelly, 1.55f},  // its origin is its centre, not its belly
     {Terrijaw, 2.73f},
 };
 constexpr float kLargeGoldieHeight = 2.01f;
-constexpr float kKingJellyHeight = 2.6f;
+constexpr float kKingJellyHeight = 1.75f;
 
 float HeightOver(const Entity& fish, E_FishChildId size) {
   const E_FishId type = fish.fishType;

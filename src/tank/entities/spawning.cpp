@@ -83,10 +83,4 @@ void ArrangeFish(Fish& fish, bool isRemoved) {
   }
 }
 
-void DestroyFishVTTank(int uuid) {
-  for (const Entity* entity : EntityList(GB.fishCurrent_All)) {
-    if (entity && entity->fishComp->mEntitySaved->uuid == uuid) entity->fishComp->DestroyManually();
-  }
-}
-
 }  // namespace mirt::UtilsMirt

@@ -33,7 +33,5 @@ Fish* RestoreFish(std::shared_ptr<M_FishSaved> record, bool isJumpIn = false);
 // Enters a fish in the live lists, or takes it out of them and out of the run.
 void ArrangeFish(Fish& fish, bool isRemoved);
 
-void DestroyFishVTTank(int uuid);
-
 }  // namespace UtilsMirt
 }  // namespace mirt

@@ -12,6 +12,7 @@
 #include "tank/input/gun_shot.h"
 #include "tank/items/food.h"
 #include "tank/items/money.h"
+#include "tank/level/first_level.h"
 #include "tank/level/manager_game.h"
 #include "tank/rules/mode.h"
 #include "tank/rules/purse.h"
@@ -41,9 +42,7 @@ void ShowPrice() {
 
 void DropFood(Vec2 position) {
   if (!PayForPellet()) return;
-  if (UtilsMirt::IsAdventure() && GB.levelId == E_LevelId::_1_1) {
-    ShowPrice();
-  }
+  if (IsFirstLevel()) ShowPrice();
   UtilsMirt::AddNewFood(CurrentRun().foodQuality, position, {.isUserFood = true});
 }
 

@@ -26,7 +26,9 @@ constexpr float kWaterOverhang = 0.5f;
 // The background is stretched upwards on a screen that is less wide than this.
 constexpr float kNarrowestAspect = 1.7f;
 constexpr float kStretchMargin = 0.05f;
-constexpr float kOverscan = 1.015f;  // the camera swings a little wide after a zoom
+// What a shaking camera sees beyond each edge of the play field.
+constexpr float kOverscan = 0.3f;
+constexpr float kSeamOverlap = 0.05f;
 constexpr float kSquareScreenScale = 0.7f;
 
 constexpr float kSwayDegrees = 3.5f;
@@ -41,8 +43,10 @@ SpriteView& AddLayer(SceneObject& parent, const char* name, Sorting sorting, Spr
   return parent.AddChild(name).Add<SpriteView>(sprite, sorting);
 }
 
-// Scales a picture to the play field's width, and gives that scale.
-float ScaleAcross(const SpriteView& view) { return CS::W_GAME / view.SizeInUnits().x; }
+// The scale at which a picture spans the play field.
+float ScaleAcross(const SpriteView& view) {
+  return (CS::W_GAME + 2 * kOverscan) / view.SizeInUnits().x;
+}
 
 void HangFrom(SpriteView& view, float top, Vec2 scale) {
   view.Object().SetScale(scale);
@@ -62,6 +66,7 @@ void Backdrop::OnAttach() {
   decorations_ = {AddLayer(root, "Behind1", kBehind), AddLayer(root, "Behind2", kBehind),
                   AddLayer(root, "Front1", kFront), AddLayer(root, "Front2", kFront)};
   floor_ = AddLayer(root, "Floor", {SortingLayer::Bg3});
+  subsoil_ = AddLayer(root, "Subsoil", {SortingLayer::Bg3, -1});
   water_ = AddLayer(root, "Water", kWaterBehind, "ambience/Water"_sprite);
 
   for (std::size_t i = 0; i < plants_.size(); ++i) {
@@ -117,14 +122,18 @@ void Backdrop::FitBackground() {
   const float aspect = CS::W_GAME / CS::H_GAME;
   const float stretch = aspect < kNarrowestAspect ? kNarrowestAspect - aspect + kStretchMargin : 0;
   // Between that aspect and the picture's own, the width alone would leave a gap at the bottom.
-  const float covering = CS::H_GAME / background_->SizeInUnits().y;
-  HangFrom(*background_, CS::H_GAME / 2, {across, std::max(across + stretch, covering)});
-  background_->Object().SetScale(background_->Object().Scale() * kOverscan);
+  const float covering = (CS::H_GAME + 2 * kOverscan) / background_->SizeInUnits().y;
+  HangFrom(*background_, CS::H_GAME / 2 + kOverscan,
+           {across, std::max(across + stretch, covering)});
 }
 
 void Backdrop::FitFloor() {
   floor_->SetSprite(ManagerResource::spritesBg_Floor[idBg_]);
-  HangFrom(*floor_, CS::Y_GAME + floor_->SizeInUnits().y, {ScaleAcross(*floor_), 1});
+  subsoil_->SetSprite(ManagerResource::spritesBg_Floor[idBg_]);
+  const float across = ScaleAcross(*floor_);
+  const float height = floor_->SizeInUnits().y;
+  HangFrom(*floor_, CS::Y_GAME + height, {across, 1});
+  HangFrom(*subsoil_, CS::Y_GAME + kSeamOverlap - height, {across, -1});
 }
 
 void Backdrop::PlaceDecorations() {

@@ -32,6 +32,7 @@ class Backdrop : public Component {
   Handle<SpriteView> water_;
   Handle<SpriteView> background_;
   Handle<SpriteView> floor_;
+  Handle<SpriteView> subsoil_;  // the floor's mirror image, which only a shake brings into view
   std::array<Handle<SpriteView>, 4> decorations_;  // two behind the creatures, two in front
   std::array<Handle<SpriteView>, 3> plants_;
   Handle<Drawable> sunlight_;

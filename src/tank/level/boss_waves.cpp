@@ -13,6 +13,7 @@
 #include "tank/level/manager_game.h"
 #include "tank/level/slot_rules.h"
 #include "tank/rules/run.h"
+#include "tank/rules/timer.h"
 
 namespace mirt {
 namespace {
@@ -34,13 +35,6 @@ bool MayBossesCome(const M_GameSaved& run) {
            std::ssize(GB.bossCurrent) < CS::QUANTITY_BOSS_VT_TANK_MAX;
   }
   return !IsGunLesson() || run.isUnlockToolbarSlot[ToInt(kSlotGun)];
-}
-
-// Counts a running timer down. True in the frame in which it ends.
-bool RunsOut(float& timer) {
-  if (timer <= 0) return false;
-  timer = std::max(0.0f, timer - FrameSeconds());
-  return timer == 0;
 }
 
 void Warn(M_GameSaved& run) {

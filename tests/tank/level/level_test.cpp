@@ -20,7 +20,6 @@ class LevelTest : public AquariumTest {
   static ManagerGame& Level() { return *ManagerGame::instance; }
   static bool IsOpen(E_ButtonToolBarId slot) { return Level().Slot(slot).isUnlocked; }
 
-  // Closes the window, launches again and continues the adventure.
   static std::vector<std::pair<int, Vec2>> FishPlaces() {
     std::vector<std::pair<int, Vec2>> places;
     for (const Handle<Entity>& fish : GB.fishCurrent_All) {
@@ -52,6 +51,31 @@ TEST_F(LevelTest, ClosingTheWindowDuringAPauseKeepsTheSameTank) {
     EXPECT_EQ(restored[i].first, places[i].first);
     EXPECT_LT(Distance(restored[i].second, places[i].second), 0.2f);
   }
+}
+
+// The tank lives on while the transition covers it, after the save.
+TEST_F(LevelTest, AFishThatBeginsToTurnAfterAQuitIsNotStuckWhenTheRunGoesOn) {
+  Fish& fish = StartWith(E_FishId::Goldie);
+  SecondsUntil([&] {
+    return fish.stateAnimation == E_AnimationState::Swim &&
+           fish.skeletonAnimation->ClipTime() > 0.6f;
+  });
+  Play("press ButtonPause\n wait-press StagePause/ButtonQuit");
+  fish.SetAnimation(E_AnimationState::Turn, {.timeScale = 0.01f});
+  Play("until LevelSelector");
+
+  GB.isAvailableGameSaved = true;
+  LoadScene(CS::SCENE_NAME__GAME);
+  GetSession().Step(4);
+  ASSERT_EQ(GB.fishCurrent_All.size(), 1u);
+  SecondsUntil([] { return GB.fishCurrent_All.front()->fishComp->CanEat(); }, 3);
+}
+
+TEST_F(LevelTest, AFishThatGrowsBehindTheChestOpensNoSlotOfTheNextLevel) {
+  Fish& fish = StartWith(E_FishId::Goldie, E_FishChildId::Medium);
+  Level().WinAdventure();
+  fish.GrowUp();
+  EXPECT_FALSE(IsOpen(kSlotSecondFish));
 }
 
 TEST_F(LevelTest, TheFirstMoneyIsOfferedAgainWhenItWasNotTaken) {
