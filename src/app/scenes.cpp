@@ -5,6 +5,7 @@
 #include "core/state/cs_scenes.h"
 #include "gallery/scenes.h"
 #include "match3/scene/match3_scene.h"
+#include "pairconnect/scene.h"
 #include "screens/menu/level_selector.h"
 #include "screens/menu/main_menu_scene.h"
 #include "tank/level/tank_scene.h"
@@ -18,6 +19,7 @@ constexpr SceneEntry kScenes[] = {
     {CS::SCENE_NAME__LEVEL_SELECTOR, BuildLevelSelectorScene},
     {CS::SCENE_NAME__GAME, BuildTankScene},
     {CS::SCENE_NAME__MINI_GAME__MATCH_3, match3::BuildScene},
+    {CS::SCENE_NAME__MINI_GAME__BRELLOW, pairconnect::BuildScene},
     {CS::SCENE_NAME__MINI_GAME__TOLLWICK, TollwickGame::BuildMenuScene},
     {TollwickGame::kGameScene, TollwickGame::BuildGameScene},
     {CS::SCENE_NAME__MINI_GAME__PELLTOSS, Pelltoss::BuildMenuScene},

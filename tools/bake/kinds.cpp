@@ -6,6 +6,7 @@
 #include "engine/assets/data_file.h"
 #include "engine/assets/effect_data.h"
 #include "match3/level/level_reader.h"
+#include "pairconnect/rules/missions.h"
 
 namespace mirt::bake {
 namespace {
@@ -27,9 +28,20 @@ void MakeOgg(const Job& job, const Path& output) {
   BakeTune(job.source, PrepareOutput(job, output, ".ogg"));
 }
 
+void RequirePicture(const DataNode& file, const Path& art, const std::string& name) {
+  if (!exists(art / (name + ".svg"))) file.Fail("there is no picture \"" + name + '"');
+}
+
+void CheckMissions(const DataNode& file, const Path& art) {
+  for (const pairconnect::Mission& mission : pairconnect::ReadMissions(file)) {
+    RequirePicture(file, art, mission.emblem);
+  }
+}
+
 void CheckLevel(const Path& source) {
   const DataNode file = DataNode::Load(source);
   if (source.parent_path().filename() == "match3") match3::ReadLevel(file);
+  if (source.extension() == ".missions") CheckMissions(file, ArtFolderFor(source));
 }
 
 void CheckClips(const Path& source) { ClipSet::Read(DataNode::Load(source)); }
@@ -39,8 +51,7 @@ void CheckEffect(const Path& source) {
   const Path art = ArtFolderFor(source);
   for (const EmitterData& emitter : EffectData::Read(file).emitters) {
     for (const Sprite sprite : emitter.sprites) {
-      const std::string name(sprite.name);
-      if (!exists(art / (name + ".svg"))) file.Fail("there is no picture \"" + name + '"');
+      RequirePicture(file, art, std::string(sprite.name));
     }
   }
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "pairconnect/screens/ui_panel.h"
+
+namespace mirt {
+class PopupRewardGems;
+class Text;
+}  // namespace mirt
+
+namespace mirt::pairconnect {
+
+class GameMgr;
+
+// A won level: the score counts up, the stars pop and the diamonds are paid. However early it is
+// hidden or the game is left, they are paid once.
+class LevelCompletePanel : public Component {
+ public:
+  // From here on the diamonds are owed.
+  void SetData(int levelNumber, int score, int starCount);
+  void Show();
+  void Hide();
+
+  Handle<UIPanel> panel;
+  Handle<Text> levelText;
+  Handle<Text> scoreText;
+  Handle<PopupRewardGems> popupRewardGems;
+  std::vector<Handle<SceneObject>> stars;
+
+ private:
+  void OnQuit() override { Settle(); }
+  void OnDestroy() override { Settle(); }
+  Routine AnimateScore();
+  Routine PopStarsAndReward();
+  void Settle();
+
+  int score_ = 0;
+  int starCount_ = 0;
+  int gemsOwed_ = 0;
+  bool isCounting_ = false;
+};
+
+class LevelFailedPanel : public Component {
+ public:
+  void Show(int levelNumber, bool isTimeUp);
+  void Hide() { panel->SetVisible(false); }
+
+  Handle<UIPanel> panel;
+  Handle<Text> levelText;
+  Handle<Text> reasonText;
+};
+
+LevelCompletePanel& BuildLevelCompletePanel(SceneObject& canvas, GameMgr& game);
+LevelFailedPanel& BuildLevelFailedPanel(SceneObject& canvas, GameMgr& game);
+
+}  // namespace mirt::pairconnect
