@@ -28,6 +28,9 @@ constexpr Sprite kFishIcons[] = {spriteFishGuppy_Static,        spriteFishCarniv
 
 constexpr float kReminderRest = 5;
 constexpr float kRestPerCheck = 0.35f;
+constexpr float kFishPulseSeconds = 0.3f;
+constexpr float kChestPulseSeconds = 0.4f;
+constexpr float kChestPulseScale = 1.8f;
 
 }  // namespace
 
@@ -55,9 +58,9 @@ void Toolbar::InitButtonSlots_Fish() {
     if (Run().isUnlockToolbarSlot[ToInt(id)]) level_.UnlockSlot(id, true);
     Refresh(id);
   }
-  reminders_ = {{{kSlotSecondFish, CS::SCALE_NOTIFY_SLOT, 0.3f, kReminderRest},
-                 {kSlotThirdFish, CS::SCALE_NOTIFY_SLOT, 0.3f, kReminderRest},
-                 {kSlotChest, 1.8f, 0.4f, kReminderRest}}};
+  reminders_ = {{{kSlotSecondFish, CS::SCALE_NOTIFY_SLOT, kFishPulseSeconds, kReminderRest},
+                 {kSlotThirdFish, CS::SCALE_NOTIFY_SLOT, kFishPulseSeconds, kReminderRest},
+                 {kSlotChest, kChestPulseScale, kChestPulseSeconds, kReminderRest}}};
 }
 
 void Toolbar::InitFishSlot(E_ButtonToolBarId id, const M_SlotData& slot) {

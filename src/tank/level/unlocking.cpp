@@ -43,9 +43,9 @@ ButtonToolBar& ManagerGame::Slot(E_ButtonToolBarId id) const {
 bool ManagerGame::UnlockSlot(E_ButtonToolBarId slotId, bool isForce) {
   // A fish may still grow behind the chest, when `GB.levelId` already names the next level.
   if (mGameSaved->isFinished) return false;
-  auto isUnlocked = mGameSaved->isUnlockToolbarSlot[ToInt(slotId)];
-  if (isUnlocked && !isForce) return false;
-  isUnlocked = true;
+  std::vector<bool>& isUnlocked = mGameSaved->isUnlockToolbarSlot;
+  if (isUnlocked[ToInt(slotId)] && !isForce) return false;
+  isUnlocked[ToInt(slotId)] = true;
   Slot(slotId).Unlock();
   if (slotId == kSlotGun && isForce) hud->buttonGun->Object().SetActive(true);
   if (slotId == kSlotGun && !isForce) RevealGun(*this);

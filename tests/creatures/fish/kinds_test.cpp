@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 #include "core/state/creature_records.h"
 #include "core/state/cs_fish.h"
@@ -47,6 +48,13 @@ class FishKindsTest : public PlayTest {
         seconds);
   }
 
+  void SaveAndResume() {
+    Play("background");
+    LoadScene(SceneName());
+    Play("step 4");
+    keeper_ = FindKind(Goldie, Size::Medium);
+  }
+
   static bool HasMoney(E_MoneyId id) {
     return std::ranges::any_of(GB.moneyCurrent_All,
                                [id](const auto& coin) { return coin->moneyComp->moneyId == id; });
@@ -72,29 +80,63 @@ struct Diet {
   E_MoneyId drop;
 };
 
-class DietTest : public FishKindsTest, public testing::WithParamInterface<Diet> {};
+class DietTest : public FishKindsTest, public testing::WithParamInterface<Diet> {
+ protected:
+  // Keeps the diet's food in the tank for as long as it waits.
+  bool FeedUntil(const std::function<bool()>& condition) {
+    return Within(45, [&] {
+      if (condition()) return true;
+      KeepFoodNear(GetParam());
+      return false;
+    });
+  }
+
+  static Fish& Hunter() {
+    const auto isHunter = [](const auto& fish) { return fish->fishType == GetParam().hunter; };
+    const auto found = std::ranges::find_if(GB.fishCurrent_All, isHunter);
+    if (found == GB.fishCurrent_All.end()) throw std::runtime_error("The hunter has starved");
+    return *(*found)->fishComp;
+  }
+
+ private:
+  void KeepFoodNear(const Diet& diet) {
+    if (diet.prey == None) {
+      if (!HasMoney(diet.gem)) UtilsMirt::AddNewMoney(diet.gem, {2, 2}, true, 70);
+    } else if (Fish* prey = FindKind(diet.prey, diet.preySize)) {
+      prey->DoneEat();
+    } else {
+      Add(diet.prey, diet.preySize, {2, -1});
+    }
+  }
+};
 
 TEST_P(DietTest, ItEatsItsFoodAndPaysItsDrop) {
-  const Diet& diet = GetParam();
   StartTank();
-  const Handle<Fish> hunter = Add(diet.hunter, Size::Small, {0, -2});
-  Handle<Entity> food;
-  const auto keepFoodNear = [&] {
-    if (food && food->Object().IsActive()) {
-      if (food->fishComp) food->fishComp->DoneEat();
-    } else if (diet.prey != None) {
-      food = Add(diet.prey, diet.preySize, {2, -1});
-    } else {
-      food = UtilsMirt::AddNewMoney(diet.gem, {2, 2}, true, 70);
-    }
-  };
-  ASSERT_TRUE(Within(45, [&] {
-    if (!hunter || !hunter->mFishSaved->isFirstTimeEat) return true;
-    keepFoodNear();
-    return false;
+  Add(GetParam().hunter, Size::Small, {0, -2});
+  ASSERT_TRUE(FeedUntil([] { return !Hunter().mFishSaved->isFirstTimeEat; }));
+  EXPECT_TRUE(Within(15, [] { return HasMoney(GetParam().drop); }));
+}
+
+TEST_P(DietTest, SavedAsItArrivesHuntsAndDiesItCarriesOn) {
+  StartTank();
+  UtilsMirt::AddNewFish(GetParam().hunter, {.isJumpIn = true});
+  Play("wait 0.3");
+  SaveAndResume();
+
+  // A Jelly has no bite to be caught in.
+  ASSERT_TRUE(FeedUntil([] {
+    return GetParam().hunter == Jelly ? Hunter().mEntitySaved->isChasingFood
+                                      : Hunter().stateAnimation == E_AnimationState::Eat;
   }));
-  ASSERT_TRUE(hunter && !hunter->mEntitySaved->isDead);
-  EXPECT_TRUE(Within(15, [&] { return HasMoney(diet.drop); }));
+  SaveAndResume();
+  ASSERT_TRUE(FeedUntil([] { return !Hunter().mFishSaved->isFirstTimeEat; }));
+
+  ASSERT_TRUE(Within(5, [] { return !Hunter().mEntitySaved->didAttack; }));
+  Hunter().DieForced();
+  Play("wait 0.5");
+  SaveAndResume();
+  const Handle<Fish> body = Hunter();
+  EXPECT_TRUE(Within(20, [&] { return !body; }));
 }
 
 constexpr Diet kDiets[] = {
@@ -171,10 +213,7 @@ TEST_F(FishKindsTest, ABoolingGetsOverASaveOrALossInMidCatch) {
   ASSERT_FALSE(FindKind(Booling)->mEntitySaved->canEatReally);
   ASSERT_TRUE(Within(15, hasCatch));
 
-  Play("background");
-  GB.isAvailableGameSaved = true;
-  LoadScene(SceneName());
-  Play("step 4");
+  SaveAndResume();
   EXPECT_FALSE(FindKind(Goldie)->mEntitySaved->isCollected);
   EXPECT_TRUE(Within(15, hasCatch));
 }

@@ -11,6 +11,7 @@ struct Route {
   int level;
   Ending ending;
   const char* scene;
+  const char* miniGame = nullptr;
 };
 
 class LeavingTest : public AquariumTest, public testing::WithParamInterface<Route> {};
@@ -32,11 +33,15 @@ TEST_P(LeavingTest, TheLevelLeadsOn) {
       break;
   }
   Play(fmt::format("until {}", route.scene));
+  if (!route.miniGame) return;
+  Play(fmt::format(R"(expect services has {{"detail": "zMinigame_Play {{\"zValue\":\"{}\"}}"}})",
+                   route.miniGame));
+  Play("wait-press ArcadeMenu/ButtonBack\n until MainMenu");
 }
 
 constexpr Route kRoutes[] = {
-    {"WonToTheArena", 8, Ending::Win, CS::SCENE_NAME__MINI_GAME__TOLLWICK},
-    {"LostToTheGallery", 14, Ending::Loss, CS::SCENE_NAME__MINI_GAME__PELLTOSS},
+    {"WonToTheArena", 8, Ending::Win, CS::SCENE_NAME__MINI_GAME__TOLLWICK, "Tollwick"},
+    {"LostToTheGallery", 14, Ending::Loss, CS::SCENE_NAME__MINI_GAME__PELLTOSS, "Pelltoss"},
     {"QuitEarnsNoMiniGame", 8, Ending::Quit, CS::SCENE_NAME__LEVEL_SELECTOR},
     {"TheLevelBeforeEarnsNone", 13, Ending::Win, CS::SCENE_NAME__LEVEL_SELECTOR},
     {"ARewardWaitsInTheMenu", 9, Ending::Win, CS::SCENE_NAME__MAIN_MENU},
