@@ -85,9 +85,4 @@ Signal<>& LanguageChanged() {
   return signal;
 }
 
-std::string_view UtilsMirt::GetLanguageName(std::string_view code) {
-  const LanguageInfo* language = FindLanguage(code);
-  return language ? language->name : kEnglish.name;
-}
-
 }  // namespace mirt

@@ -35,10 +35,4 @@ std::string_view CurrentLanguage();
 bool SetLanguage(std::string_view code);
 Signal<>& LanguageChanged();
 
-namespace UtilsMirt {
-
-// "English" for a code that is not known.
-std::string_view GetLanguageName(std::string_view code);
-
-}  // namespace UtilsMirt
 }  // namespace mirt

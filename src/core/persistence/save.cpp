@@ -8,18 +8,12 @@ namespace mirt::UtilsMirt {
 using platform::Services;
 
 bool CheckLoadExisted(std::string_view key) { return Services().GetSaveStore().Has(key); }
-void DeleteKeySaved(std::string_view key) { Services().GetSaveStore().Remove(key); }
-void DeleteAllKeys() { Services().GetSaveStore().Clear(); }
 
 void SaveInt(std::string_view key, int value, bool isCloud, bool isCloudOnly) {
   SaveValue(key, value, isCloud, isCloudOnly);
 }
 
 void SaveBool(std::string_view key, bool value, bool isCloud, bool isCloudOnly) {
-  SaveValue(key, value, isCloud, isCloudOnly);
-}
-
-void SaveFloat(std::string_view key, float value, bool isCloud, bool isCloudOnly) {
   SaveValue(key, value, isCloud, isCloudOnly);
 }
 
@@ -37,8 +31,6 @@ int LoadInt(std::string_view key, int fallback, bool isCloud, bool isCloudOnly) 
 bool LoadBool(std::string_view key, bool fallback, bool isCloud) {
   return LoadValue(key, fallback, isCloud);
 }
-
-float LoadFloat(std::string_view key, float fallback) { return LoadValue(key, fallback); }
 
 std::string LoadString(std::string_view key, std::string_view fallback) {
   return LoadValue(key, std::string(fallback));

@@ -34,8 +34,6 @@ T LoadExisted(std::string_view key) {
 }
 
 bool CheckLoadExisted(std::string_view key);
-void DeleteKeySaved(std::string_view key);
-void DeleteAllKeys();
 
 // Both stores, for a scalar, an identifier, a record, or a list or dictionary of those.
 
@@ -87,70 +85,12 @@ T LoadValue(std::string_view key, T fallback, bool isCloud = true) {
 
 void SaveInt(std::string_view key, int value, bool isCloud = true, bool isCloudOnly = false);
 void SaveBool(std::string_view key, bool value, bool isCloud = true, bool isCloudOnly = false);
-void SaveFloat(std::string_view key, float value, bool isCloud = true, bool isCloudOnly = false);
 void SaveString(std::string_view key, std::string_view value, bool isCloud = true,
                 bool isCloudOnly = false);
 
 // A cloud-only int is taken from the cloud whatever the counters say, unless the start was offline.
 int LoadInt(std::string_view key, int fallback, bool isCloud = true, bool isCloudOnly = false);
 bool LoadBool(std::string_view key, bool fallback, bool isCloud = true);
-float LoadFloat(std::string_view key, float fallback);
 std::string LoadString(std::string_view key, std::string_view fallback);
-
-// By the kind of value. Lists and dictionaries of identifiers count as ones of ints.
-
-void SaveListManually_Int(std::string_view key, const json::List auto& list, bool isCloud = true,
-                          bool isCloudOnly = false) {
-  SaveValue(key, list, isCloud, isCloudOnly);
-}
-void SaveListManually_Bool(std::string_view key, const json::List auto& list, bool isCloud = true,
-                           bool isCloudOnly = false) {
-  SaveValue(key, list, isCloud, isCloudOnly);
-}
-void SaveListManually_Class(std::string_view key, const json::List auto& list, bool isCloud = true,
-                            bool isCloudOnly = false) {
-  SaveValue(key, list, isCloud, isCloudOnly);
-}
-void SaveClassManually(std::string_view key, const auto& record, bool isCloud = true,
-                       bool isCloudOnly = false) {
-  SaveValue(key, record, isCloud, isCloudOnly);
-}
-void SaveDictionaryManually_Int(std::string_view key, const json::Dictionary auto& dictionary,
-                                bool isCloud = true, bool isCloudOnly = false) {
-  SaveValue(key, dictionary, isCloud, isCloudOnly);
-}
-void SaveDictionaryManually_Bool(std::string_view key, const json::Dictionary auto& dictionary,
-                                 bool isCloud = true) {
-  SaveValue(key, dictionary, isCloud);
-}
-void SaveDictionaryManually_Class(std::string_view key, const json::Dictionary auto& dictionary,
-                                  bool isCloud = true, bool isCloudOnly = false) {
-  SaveValue(key, dictionary, isCloud, isCloudOnly);
-}
-
-auto LoadListManually_Int(std::string_view key, json::List auto fallback) {
-  return LoadValue(key, std::move(fallback));
-}
-auto LoadListManually_Bool(std::string_view key, json::List auto fallback) {
-  return LoadValue(key, std::move(fallback));
-}
-auto LoadListManually_Class(std::string_view key, json::List auto fallback) {
-  return LoadValue(key, std::move(fallback));
-}
-auto LoadClassManually(std::string_view key, auto fallback) {
-  return LoadValue(key, std::move(fallback));
-}
-auto LoadDictionaryManually_Int(std::string_view key, json::Dictionary auto fallback) {
-  return LoadValue(key, std::move(fallback));
-}
-auto LoadDictionaryManually_Class(std::string_view key, json::Dictionary auto fallback) {
-  return LoadValue(key, std::move(fallback));
-}
-
-// Unlike the other loads it never pushes, and reads the cloud's copy also after an offline start.
-auto LoadDictionaryManually_Bool(std::string_view key, json::Dictionary auto fallback) {
-  auto local = Load(key, std::move(fallback));
-  return stores::IsCloudNewer() ? TakeFromCloud(key, std::move(local)) : local;
-}
 
 }  // namespace mirt::UtilsMirt

@@ -33,7 +33,6 @@ inline constexpr Sprite spritePetCommon_Static = "items/SlotPet"_sprite;
 inline constexpr Sprite spriteSeascape_Static = "items/SlotSeascape"_sprite;
 inline constexpr Sprite spriteOptions_Static = "items/SlotOptiions"_sprite;
 inline constexpr Sprite spriteQuit_Static = "items/SlotQuit"_sprite;
-inline constexpr Sprite spriteShop_Static = "items/SlotShop"_sprite;
 
 inline constexpr Sprite spriteButtonLevel_Done = "selector/LevelDone"_sprite;
 inline constexpr Sprite spriteButtonLevel_Undone = "selector/LevelLocked"_sprite;
@@ -41,7 +40,7 @@ inline constexpr Sprite spriteButtonLevel_Shine = "selector/LevelCurrent"_sprite
 
 inline constexpr Sprite spriteHand = "items/Hand"_sprite;
 inline constexpr Sprite spritePetEgg = "items/PetEgg"_sprite;
-inline constexpr Sprite spriteTalker_Mermaid = "dialogs/Nimu"_sprite;
+inline constexpr Sprite spriteTalker_Mermaid = "dialogs/Zora"_sprite;
 inline constexpr Sprite spriteGiftSmall_Open = "icons/GiftOpen"_sprite;
 inline constexpr Sprite spriteGiftSmall_Close = "icons/GiftClosed"_sprite;
 

@@ -17,6 +17,4 @@ void ManagerMiniGame::ExitMiniGame() {
 
 void ManagerMiniGame::ExitMiniGameReally() { UtilsMirt::ActionBackToMainMenu(*this); }
 
-void ManagerMiniGame::ExitMiniGameExtra() { UtilsMirt::ActionBackToLevelChooser(*this); }
-
 }  // namespace mirt

@@ -11,8 +11,6 @@ class ManagerMiniGame : public Component {
   // For an exit button: saves, clicks and goes to the main menu.
   void ExitMiniGame();
   void ExitMiniGameReally();
-  // To the level selector.
-  void ExitMiniGameExtra();
 
   Action actionSave;  // Match-three stores its lives and their timer here.
 };

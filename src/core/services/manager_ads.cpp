@@ -86,7 +86,9 @@ void SayNoneIsReady() {
 
 }  // namespace
 
-void PreInitAds() { Network().SetChildDirected(GB.age < kAdultAge); }
+bool IsMinor() { return GB.age < kAdultAge; }
+
+void PreInitAds() { Network().SetChildDirected(IsMinor()); }
 
 void InitAds() {
   if (GB.IS_ON_ANALYTICS && GB.optionPrivacy_AllowAnalytics) {

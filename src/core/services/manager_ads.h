@@ -6,6 +6,8 @@
 // to show one is for the screens to decide.
 namespace mirt::ManagerAds {
 
+// A player who has given no age counts as one.
+bool IsMinor();
 // Tells the network whether the player is a child.
 void PreInitAds();
 // Starts analytics and advertising, once a launch. Until then no advertisement is available.

@@ -49,11 +49,19 @@ void GoToAppStoreLink() {
   platform::Services().GetLinks().Open("market://details?id=" + platform::EscapeForLink(package));
 }
 
+std::string ShareFooter(std::string_view linkIos, std::string_view linkAndroid) {
+  std::string lines;
+  if (!linkIos.empty()) lines += fmt::format("\niOS: {}", linkIos);
+  if (!linkAndroid.empty()) lines += fmt::format("\nAndroid: {}", linkAndroid);
+  return lines + '\n' + CS::APP_HASHTAG;
+}
+
+std::string ShareFooter() {
+  return ShareFooter(CS::SHARE_TEXT_APP_LINK_IOS, CS::SHARE_TEXT_APP_LINK_ANDROID);
+}
+
 void ShareApp() {
-  platform::Services().GetSharing().Share(
-      {.text = fmt::format("{}\niOS: {}\nAndroid: {}\n{}", CS::SHARE_TEXT_APP,
-                           CS::SHARE_TEXT_APP_LINK_IOS, CS::SHARE_TEXT_APP_LINK_ANDROID,
-                           CS::APP_HASHTAG)});
+  platform::Services().GetSharing().Share({.text = CS::SHARE_TEXT_APP + ShareFooter()});
 }
 
 }  // namespace mirt::UtilsMirt

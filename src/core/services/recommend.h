@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 // Asking the player to rate the game, and telling others of it.
 namespace mirt::UtilsMirt {
 
@@ -11,6 +14,10 @@ void AskToRate();
 bool HasAppStoreLink();
 void GoToAppStoreLink();
 
+// The lines that end a shared text: each store link that is set, and the hashtags.
+std::string ShareFooter(std::string_view linkIos, std::string_view linkAndroid);
+// With the game's own links.
+std::string ShareFooter();
 void ShareApp();
 
 }  // namespace mirt::UtilsMirt

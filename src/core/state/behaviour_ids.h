@@ -18,8 +18,6 @@ enum class E_MoveId {
   Crawl,
 };
 
-enum class E_MoveStateId { Normal, Dance, RunForLife, RunForFood };
-
 // Not in order of speed.
 enum class E_SpeedId { Normal, Slowest, Slow, Fast, Fastest };
 
@@ -101,11 +99,7 @@ enum class E_AnimationState {
   IntroTalk,
 };
 
-enum class E_AnimationType { Rig, Animator, Sprite };
-
 enum class E_RareId { None, Rare, SuperRare };
-
-enum class E_EggId { First, Second, Third };
 
 enum class E_SongId {
   None,

@@ -2,7 +2,6 @@
 
 namespace mirt::CS {
 
-inline constexpr char ANALYTIC_EVENT_TEST[] = "testEvent";
 inline constexpr char ANALYTIC_EVENT_MIRT_LANGUAGE[] = "zMirt_Language";
 inline constexpr char ANALYTIC_EVENT_MIRT_BUTTON_RATE[] = "zMirt_ButtonRate";
 inline constexpr char ANALYTIC_EVENT_MIRT_RESULT_RATE[] = "zMirt_ResultRate";
@@ -30,13 +29,11 @@ inline constexpr char ANALYTIC_EVENT_MIRT_SHOW_POPUP_SHARE_REWARD[] =
     "zMirt_PopupShareRewardRarePet";
 inline constexpr char ANALYTIC_EVENT_MIRT_SHOW_POPUP_SHARE_REWARD_BOOST_GROW[] =
     "zMirt_PopupShareRewardBoostGrow";
-inline constexpr char ANALYTIC_EVENT_MIRT_BUTTON_UPGRADE_PET[] = "zMirt_ButtUpgradePet";
 inline constexpr char ANALYTIC_EVENT_MIRT_UPGRADE_PET_WITH_DIAMONDS[] = "zMirt_UpgradePetDiamonds";
 inline constexpr char ANALYTIC_EVENT_MIRT_UPGRADE_PET_WITH_DIAMONDS_OK[] =
     "zMirt_UpgradePetDiamondsOK";
 inline constexpr char ANALYTIC_EVENT_MATCH3_PLAY_LEVEL[] = "zMatch3_PlayLevel";
 inline constexpr char ANALYTIC_EVENT_MATCH3_BUTTON_MAIN_MENU[] = "zMatch3_ButtonMainMenu";
-inline constexpr char ANALYTIC_EVENT_MATCH3_BUY_SHOP[] = "zMatch3_BuyShop";
 inline constexpr char ANALYTIC_EVENT_MATCH3_BUY_LIVES[] = "zMatch3_BuyLives";
 inline constexpr char ANALYTIC_EVENT_MATCH3_BOOST[] = "zMatch3_Boost";
 inline constexpr char ANALYTIC_EVENT_MATCH3_BUTTON_WIN[] = "zMatch3_ButtonWin";

@@ -2,9 +2,6 @@
 
 namespace mirt::CS {
 
-inline constexpr int POOL_TYPE__VFX_EXPLOSION_BLOOD = 0;
-inline constexpr int POOL_TYPE__VFX_BUBBLE_BLAST_TOUCH = 1;
-
 inline constexpr int CAMERA_SHAKE_TYPE__EXPLOSION_BIG = 0;
 inline constexpr int CAMERA_SHAKE_TYPE__EXPLOSION_MEDIUM = 1;
 inline constexpr int CAMERA_SHAKE_TYPE__EXPLOSION_SMALL = 2;
@@ -12,10 +9,5 @@ inline constexpr int CAMERA_SHAKE_TYPE__EARTHQUAKE = 3;
 inline constexpr int CAMERA_SHAKE_TYPE__JUMP_BIG = 4;
 inline constexpr int CAMERA_SHAKE_TYPE__JUMP_SMALL = 5;
 inline constexpr int CAMERA_SHAKE_TYPE__JUMP_MEDIUM = 6;
-
-inline constexpr int CAMERA_RIPPLE_TYPE__BIG = 0;
-inline constexpr int CAMERA_RIPPLE_TYPE__MEDIUM = 1;
-inline constexpr int CAMERA_RIPPLE_TYPE__SMALL = 2;
-inline constexpr int CAMERA_RIPPLE_TYPE__TOUCH = 3;
 
 }  // namespace mirt::CS

@@ -2,8 +2,6 @@
 
 namespace mirt::CS {
 
-inline constexpr char PATH_SAVE_FILE[] = "mirtsuper.es3";
-
 // The keys of the save store. Saves in the wild depend on every spelling.
 inline constexpr char KEYSAVED_LOCAL_DID_GUIDE_1[] = "ksLocalDidGuide1";
 inline constexpr char KEYSAVED_LOCAL_DID_GUIDE_2[] = "ksLocalDidGuide2";
@@ -14,7 +12,6 @@ inline constexpr char KEYSAVED_LOCAL_DID_PLAY_MODE_RUSH[] = "ksLocalDidPlayModeR
 inline constexpr char KEYSAVED_LOCAL_DID_PLAY_MODE_MATCH_RUSH[] = "ksLocalDidPlayModeMatchRush";
 inline constexpr char KEYSAVED_CHECKSUM_LOCAL[] = "ksChecksumLocal";
 inline constexpr char KEYSAVED_CHECKSUM_CLOUD[] = "ksChecksumCloud";
-inline constexpr char KEYSAVED_COUNTRY[] = "ksCountry";
 inline constexpr char KEYSAVED_LANGUAGE[] = "ksLanguage";
 inline constexpr char KEYSAVED_PRIVACY_AGE[] = "ksPrivacyAge";
 inline constexpr char KEYSAVED_PRIVACY_ADS_PERSONALIZATION[] = "ksPrivacyAdsPersonalization";
@@ -28,12 +25,9 @@ inline constexpr char KEYSAVED_CHECK_VALID_DID_SHARE_REWARD_BOOST_GROW[] =
 inline constexpr char KEYSAVED_DATE_OPEN[] = "ksDateOpen";
 inline constexpr char KEYSAVED_IS_1ST_PLAY[] = "ksIs1stPlay";
 inline constexpr char KEYSAVED_TIMES_LAUNCH[] = "ksTimesLaunch";
-inline constexpr char KEYSAVED_IS_1ST_LAUNCH[] = "ksIs1stLaunch";
 inline constexpr char KEYSAVED_FPS[] = "ksFPS";
 inline constexpr char KEYSAVED_SETTING_SOUND_DETAIL[] = "ksSettingSoundDetail";
 inline constexpr char KEYSAVED_SETTING_MUSIC_DETAIL[] = "ksSettingMusicDetail";
-inline constexpr char KEYSAVED_SETTING_SOUND[] = "ksSettingSound";
-inline constexpr char KEYSAVED_SETTING_MUSIC[] = "ksSettingMusic";
 inline constexpr char KEYSAVED_PLAYER_LEVEL[] = "ksPlayerLevel";
 inline constexpr char KEYSAVED_PLAYER_LEVEL_FOR_REWARD[] = "ksPlayerLevelForReward";
 inline constexpr char KEYSAVED_PLAYER_SCORE[] = "ksPlayerScore";
@@ -57,7 +51,6 @@ inline constexpr char KEYSAVED_SHOP_MONEY_BUTTON_ADS_MATCH3_TIMES_SEEN[] =
 inline constexpr char KEYSAVED_QUANTITY_RUSH_TANK[] = "ksQuantityRushTankMax";
 inline constexpr char KEYSAVED_QUANTITY_VT_TANK[] = "ksQuantityVtTankMax";
 inline constexpr char KEYSAVED_QUANTITY_SLOT_FISH_VT_TANK[] = "ksSlotFishVtTankMax";
-inline constexpr char KEYSAVED_MINI_GAMES_IS_UNLOCKED[] = "ksMiniGamesIsUnlocked";
 inline constexpr char KEYSAVED_MISSION_STATUSES[] = "ksMissionStatuses";
 inline constexpr char KEYSAVED_DID_ASK_TO_RATE[] = "ksDidAskToRate";
 inline constexpr char KEYSAVED_MODE_MATCH3_IS_UNLOCKED[] = "ksModeMatch3IsUnlocked";

@@ -67,13 +67,6 @@ void ReadPetCardWords() {
   STR_SPEED = Speed();
   STR_REST = Rest();
   STR_ATTACK = Attack();
-  STR_NORMAL = Normal();
-  STR_STRONG = Strong();
-  STR_MAXIMUM = Maximum();
-  STR_SLOW = Slow();
-  STR_FAST = Fast();
-  STR_LONG = Long();
-  STR_SHORT = Short();
 }
 
 }  // namespace

@@ -20,18 +20,11 @@ inline std::vector<M_ShopItem> SHOP_MISC;
 inline std::vector<M_ShopItem> SHOP_TANKS;
 inline OrderedMap<std::string, M_ShopItem> SHOP_MONEY_MIRT;
 
-// The words of a pet's card.
+// The headings of a pet's card.
 inline std::string STR_PROPERTIES;
 inline std::string STR_ABILITIES;
 inline std::string STR_SPEED;
 inline std::string STR_REST;
 inline std::string STR_ATTACK;
-inline std::string STR_NORMAL;
-inline std::string STR_STRONG;
-inline std::string STR_MAXIMUM;
-inline std::string STR_SLOW;
-inline std::string STR_FAST;
-inline std::string STR_LONG;
-inline std::string STR_SHORT;
 
 }  // namespace mirt::CS

@@ -14,20 +14,10 @@ inline constexpr float RATIO_SIZE_FOR_SQUARE_SCREEN = 0.8f;
 // Popups and dialogs.
 inline constexpr float ALPHA_BG_POPUP = 0.85f;
 inline constexpr float TIMER_BG_POPUP = 0.4f;
-inline constexpr float TIMER_FADE_OBJECT = 0.5f;
-inline constexpr float TIMER_TRANSITOR_SAME_SCENE = 0.35f;
-inline constexpr float TIMER_TRANSITOR_SAME_SCENE_SHORT = 0.25f;
-inline constexpr float TIMER_DIALOG_SHOW = 0.75f;
-inline constexpr float TIMER_DIALOG_HIDE = 0.4f;
-inline constexpr float ALPHA_DIALOG_BG = 0.85f;
 inline constexpr float X_POSITION_DIALOG_BUBBLE_TOP__SHOP = 300;
 inline constexpr float Y_POSITION_DIALOG_BUBBLE_TOP__SHOP = 190;
 inline constexpr float X_POSITION_DIALOG_BUBBLE_TOP__MAIN_MENU = 680;
 inline constexpr float Y_POSITION_DIALOG_BUBBLE_TOP__MAIN_MENU = 136;
-inline constexpr float X_POSITION_DIALOG_BUBBLE_RIGHT = 500;
-inline constexpr float Y_POSITION_DIALOG_BUBBLE_RIGHT = 600;
-inline constexpr float Y_POSITION_DIALOG_BOX_BOTTOM = 0;
-inline constexpr float Y_POSITION_DIALOG_BOX_TOP = 0;
 
 // Codes that a toast takes in place of seconds.
 inline constexpr float TOAST_LENGTH_INFINITY = -1;
@@ -36,13 +26,6 @@ inline constexpr float TOAST_LENGTH_MEDIUM = -3;
 inline constexpr float TOAST_LENGTH_LONG = -4;
 
 inline constexpr char NAME_MERMAID[] = "Zora";
-inline constexpr char NAME_OCTOPUS[] = "Zozezud";
-inline constexpr char TAG_TITLE__START[] = "<b>";
-inline constexpr char TAG_TITLE__END[] = "</b>";
-inline constexpr char TAG_TITLE_SECTION__START[] = "<b>";
-inline constexpr char TAG_TITLE_SECTION__END[] = "</b>";
-inline constexpr char TAG_CONTENT__START[] = "";
-inline constexpr char TAG_CONTENT__END[] = "";
 inline constexpr char LANGUAGE_DEFAULT[] = "en";
 
 }  // namespace mirt::CS

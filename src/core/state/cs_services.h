@@ -27,9 +27,6 @@ inline std::string PUBLISHER_EMAIL;
 inline std::string RATE_URL;
 inline std::string ADMOB_INTERSTITIAL_ID_RELEASE;
 inline std::string ADMOB_REWARDED_ID_RELEASE;
-inline std::string APPLOVIN_SDK_KEY;
-inline std::string APPLOVIN_INTERSTITIAL_ID;
-inline std::string APPLOVIN_REWARDED_ID;
 inline std::vector<std::string> CROSS_PROMO_LINK_FILE;  // addresses of the remote configuration
 
 inline bool IS_DISABLE_CROSS_PROMO = false;  // set by a remote document without an app name
@@ -39,7 +36,6 @@ inline int APPSTORE_TYPE = 0;  // -1, for no alternative store, once start-up ha
 inline constexpr int ADS_TYPE_ALL = 0;
 inline constexpr int ADS_TYPE_ADMOB = 1;
 inline constexpr int ADS_TYPE_APPLOVIN = 2;
-inline constexpr char APPLOVIN_USER_ID[] = "USER_MIRT";
 inline constexpr int APP_INSTALL_TYPE_NEW = 0;
 inline constexpr int TIMES_SHOW_CROSS_PROMO_MAX = 1;
 

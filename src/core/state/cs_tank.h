@@ -17,9 +17,7 @@ inline constexpr int SLOT_5 = 4;
 inline constexpr int SLOT_6 = 5;
 inline constexpr int SLOT_7 = 6;
 inline constexpr int MONEY_FOR_START_GAME = 200;
-inline constexpr int PRICE_INCREASE_GUN = 100;
 inline constexpr float SCALE_NOTIFY_SLOT = 1.6f;
-inline constexpr float Y_PLUS_ITEM_BUTTON_BUBBLE = -8;
 
 // Limits and timers.
 inline constexpr int COUNT_BOSS_SIX_MAX = 3;
@@ -32,12 +30,10 @@ inline constexpr float TIMER_SPAWN_BOSS_VT_TANK = 70;
 inline constexpr float TIMER_SPAWNING_BOSS_MAX = 3.5f;
 inline constexpr float TIMER_DROP_PREPARATION = 1.5f;
 inline constexpr float TIMER_POISONOUS_BOSS_BY_PET_POISON = 5;
-inline constexpr float TIME_MOUSE_HOLD = 0.3f;
 inline constexpr float RATIO_TIMER_HUNGRY__FOOD_QUALITY_ONE = 1;
 inline constexpr float RATIO_TIMER_HUNGRY__FOOD_QUALITY_TWO = 1.4f;
 inline constexpr float RATIO_TIMER_HUNGRY__FOOD_QUALITY_THREE = 1.8f;
 inline constexpr float RATIO_TIMER_HUNGRY__FOOD_QUALITY_FOUR = 2.2f;
-inline constexpr int VALUE_NONE = -1987;  // stands for the absence of a value
 
 // The band of drawing orders of each kind of object.
 inline constexpr int Z_ORDER_PET = 110;
@@ -51,11 +47,6 @@ inline constexpr int Z_ORDER_BULLET = 302;
 inline constexpr int Z_ORDER_ITEM = 303;
 inline constexpr int Z_ORDER_ITEM_MAX = 400;
 
-inline constexpr int COLLIDE_SIDE_LEFT = 0;
-inline constexpr int COLLIDE_SIDE_RIGHT = 1;
-inline constexpr int COLLIDE_SIDE_BOTTOM = 2;
-inline constexpr int COLLIDE_SIDE_NONE = 3;
-
 // Motion.
 inline constexpr float GRAVITY_ITEM = 0.25f;
 inline constexpr float PHYSICS_DRAG_FISH_DEFAULT = 0.5f;
@@ -64,16 +55,9 @@ inline constexpr float DISTANCE_TO_START_CHASE = 0.3f;
 inline constexpr float MAX_VELOCITY_TO_TURN_FISH = 0.15f;
 inline constexpr float DISTANCE_FROM_SCREEN_EDGE_TO_SLOW_DOWN = 1.5f;
 inline constexpr float MAX_VELOCITY_TO_FORCE_SLOW_DOWN = 1;
-inline constexpr float FORCE_TO_FORCE_SLOW_DOWN = 1;
 inline constexpr float Y_PLUS_CHASING_TARGET__BELOW = 0.45f;
 inline constexpr float Y_PLUS_CHASING_TARGET_LARGE = 0.5f;
-inline constexpr float Y_PLUS_CHASING_TARGET_MEDIUM = 0.5f;
-inline constexpr float Y_PLUS_CHASING_TARGET_SMALL = 0.5f;
-inline constexpr float SPEED_COLLECTING_MONEY = 0.1f;
 
-inline constexpr float SPEED_ANIMATION_BOSS_SLOW = 0.8f;
-inline constexpr float SPEED_ANIMATION_BOSS_DEFAULT = 1;
-inline constexpr float SPEED_ANIMATION_FISH_DEFAULT = 1;
 inline constexpr float SPEED_ANIMATION_FISH_DOUBLE = 2;
 inline constexpr float SPEED_ANIMATION_PET_DEFAULT = 1;
 

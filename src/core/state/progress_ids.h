@@ -46,6 +46,4 @@ enum class E_MissionId {
 
 enum class E_ButtonToolBarId { Slot1, Slot2, Slot3, Slot4, Slot5, Slot6, Slot7 };
 
-enum class E_SlotId { Slot1, Slot2, Slot3, Slot4, Slot5, Slot6 };
-
 }  // namespace mirt

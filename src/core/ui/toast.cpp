@@ -14,7 +14,6 @@ namespace mirt {
 namespace {
 
 constexpr float kDisappearSeconds = 2.5f;
-constexpr float kManualDisappearSeconds = 2;
 constexpr float kGlassInSeconds = 0.2f;
 constexpr float kGlassOutSeconds = 1.2f;
 constexpr Vec2 kGlassPadding{90, 30};
@@ -39,21 +38,15 @@ void ToastGameplay::Show(std::string text, float seconds, Action action) {
 
   if (seconds == CS::TOAST_LENGTH_INFINITY) return;
   DoDelay(*this, DisplaySeconds(seconds), [this, action = std::move(action)] {
-    Disappear(kDisappearSeconds);
+    Disappear();
     action();
   });
 }
 
-void ToastGameplay::DisappearManually() {
-  StopRoutines();
-  typewriter->ShowText({});
-  Disappear(kManualDisappearSeconds);
-}
-
-void ToastGameplay::Disappear(float secondsUntilFree) {
+void ToastGameplay::Disappear() {
   typewriter->StartDisappearing();
   tween::Fade(*imageGlass, 0, kGlassOutSeconds).Curve(Ease::InQuad).InRealTime();
-  DoDelay(*this, secondsUntilFree, &ToastGameplay::Hide);
+  DoDelay(*this, kDisappearSeconds, &ToastGameplay::Hide);
 }
 
 // Also when the screen that it was shown on is hidden, which has ended its delays.

@@ -19,7 +19,6 @@ class ToastGameplay : public Component {
  public:
   // `seconds` may be one of `CS::TOAST_LENGTH_...`. The action runs when the time is up.
   void Show(std::string text, float seconds, Action action);
-  void DisappearManually();
   bool IsBusy() const { return isBusy_; }
 
   Handle<Typewriter> typewriter;
@@ -28,7 +27,7 @@ class ToastGameplay : public Component {
 
  private:
   void OnDisable() override { Hide(); }
-  void Disappear(float secondsUntilFree);
+  void Disappear();
   void Hide();
 
   bool isBusy_ = false;

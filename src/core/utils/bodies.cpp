@@ -1,6 +1,5 @@
 #include "core/utils/bodies.h"
 
-#include "engine/animation/rig.h"
 #include "engine/base/random.h"
 #include "engine/physics/body.h"
 #include "engine/render/screen.h"
@@ -22,12 +21,6 @@ Routine ShakeRoutine(Handle<Body> body, float duration, float magnitude) {
 }
 
 }  // namespace
-
-float CalculateRigHeight(const Rig* rig) {
-  if (!rig) return 0;
-  const SceneObject& object = rig->Object();
-  return object.Scale().y * object.ToWorld().Bounds(rig->RestBounds()).Size().y / kPixelsPerUnit;
-}
 
 bool LimitPositionY(Body& body, float y, float yPlusRig) {
   const Vec2 position = body.Position();

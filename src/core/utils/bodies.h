@@ -5,12 +5,9 @@
 namespace mirt {
 
 class Body;
-class Rig;
 
 namespace UtilsMirt {
 
-// In world units, times the rig's own y scale. 0 without a rig.
-float CalculateRigHeight(const Rig* rig);
 // Keeps the point `yPlusRig` above the body from passing `y`. True when it had to move the body.
 bool LimitPositionY(Body& body, float y, float yPlusRig);
 // Brakes the body's sideways motion evenly, over about that time.

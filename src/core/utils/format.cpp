@@ -5,12 +5,11 @@
 #include <fmt/core.h>
 
 #include "core/localization/localization.h"
+#include "core/state/cs_progress.h"
 #include "core/state/id_names.h"
 
 namespace mirt::UtilsMirt {
 namespace {
-
-constexpr int kLevelsPerStage = 9;
 
 std::string_view GroupSeparator(std::string_view language) {
   constexpr std::string_view kWithPoint[] = {"de", "es", "it", "pt-BR", "vi"};
@@ -22,7 +21,8 @@ std::string_view GroupSeparator(std::string_view language) {
 
 std::string GetLevelName(int levelId) {
   const int index = levelId - 1;
-  return fmt::format("{}-{}", index / kLevelsPerStage + 1, index % kLevelsPerStage + 1);
+  return fmt::format("{}-{}", index / CS::NUMBER_LEVELS_IN_STAGE + 1,
+                     index % CS::NUMBER_LEVELS_IN_STAGE + 1);
 }
 
 std::string FormatNumberMoney(long long money) {

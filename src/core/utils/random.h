@@ -8,7 +8,6 @@ namespace UtilsMirt {
 
 // Both ends are included.
 inline int RandomInt(int min, int max) { return RulesRandom().Int(min, max); }
-inline int RandomInt0And1() { return RandomInt(0, 1); }
 inline float RandomFloat(float min, float max) { return RulesRandom().Float(min, max); }
 
 inline Vec2 RandomPosition(float xStart, float xEnd, float yStart, float yEnd) {

@@ -1,18 +1,17 @@
 #include "creatures/bosses/boss_three.h"
 
 #include "core/audio/sound.h"
+#include "core/fx/particle_fadout.h"
 #include "core/fx/vfx.h"
 #include "core/resources/effects.h"
 #include "creatures/bosses/boss_kinds.h"
 #include "creatures/projectiles/damage_area.h"
 #include "creatures/projectiles/impact.h"
-#include "engine/animation/tween.h"
 
 namespace mirt {
 namespace {
 
-constexpr float kAuraSeconds = 2.5f;
-constexpr float kAuraFadeSeconds = 1.5f;
+constexpr float kAuraSeconds = 4;
 constexpr float kWallDistance = 3.6f;  // to its middle, so that it starts at the claws
 
 }  // namespace
@@ -22,8 +21,8 @@ Vec2 BossThree::Feet() const { return Position() - Vec2{0, kWalkerHeight * Objec
 void BossThree::BeginAttack(bool isSecond) {
   if (!isSecond) return;
   PlaySound(acSound_ChargeUp);
-  aura_ = ShowVfxBehind(ManagerResource::vfxKiFire, Feet(), 1, kAuraSeconds + kAuraFadeSeconds);
-  tween::After(*this, kAuraSeconds, [aura = aura_] { UtilsMirt::StopVfx(aura); });
+  aura_ = ShowVfxBehind(ManagerResource::vfxKiFire, Feet(), 1, kAuraSeconds);
+  aura_->Add<ParticleFadout>();
 }
 
 void BossThree::NowAttack() {

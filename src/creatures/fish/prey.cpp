@@ -1,5 +1,6 @@
 #include "creatures/fish/prey.h"
 
+#include "core/state/cs_tank.h"
 #include "core/utils/delay.h"
 #include "engine/render/sprite_view.h"
 #include "engine/scene/scene_object.h"
@@ -8,7 +9,6 @@
 namespace mirt {
 namespace {
 
-constexpr int kHintsInLevel = 3;
 constexpr float kHintSeconds = 15;
 constexpr float kHintShrinkSeconds = 0.3f;
 constexpr float kHintScale = 1.25f;
@@ -41,7 +41,7 @@ bool Swallow(Fish* prey) {
 }
 
 void ShowPreyHint(Fish& hunter, const Victim& victim, int& count) {
-  if (count >= kHintsInLevel) return;
+  if (count >= CS::COUNT_GUIDE_VICTIM) return;
   ++count;
 
   SceneObject& hint = hunter.Object().AddChild("PreyHint");

@@ -1,22 +1,20 @@
 #include "match3/hud/banners.h"
 
 #include "core/audio/sound.h"
+#include "core/fx/triple_speed_animation.h"
 #include "core/localization/localization.h"
 #include "core/resources/effects.h"
 #include "core/ui/placing.h"
+#include "engine/animation/clip_player.h"
 #include "engine/animation/particles.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
-#include "engine/render/screen.h"
 #include "match3/hud/target_gui.h"
 #include "match3/menus/frame.h"
 
 namespace mirt::match3 {
 namespace {
-
-constexpr float kPrePlaySeconds = 2.5f;
-constexpr float kSlideSeconds = 0.4f;
 
 struct Praise {
   Term word;
@@ -52,7 +50,7 @@ SceneObject& ShowRibbon(std::string name, std::string text, float seconds) {
   return banner;
 }
 
-SceneObject& AddGoalBand(SceneObject& parent) {
+void AddGoalBand(SceneObject& parent) {
   SceneObject& band = parent.AddChild("Band", ui::Centre().Sized(1180, 380));
   SceneObject& panel = kit::Panel(band, "Panel", ui::Fill());
   kit::Label(panel, "Description", ui::Inset(330, 36, 50, 250), TargetDescription(),
@@ -63,7 +61,6 @@ SceneObject& AddGoalBand(SceneObject& parent) {
   SceneObject& walker = band.AddChild("Walker", ui::BottomLeft(185, 90));
   walker.SetScale(1.55f);
   walker.Add<Rig>("match3/Walker"_rig, "cheer");
-  return band;
 }
 
 }  // namespace
@@ -72,22 +69,13 @@ void ShowPrePlay(Action onFinished) {
   PlaySound(acSound_TransitionSoft);
   const BuildScope scope;
   SceneObject& root = UtilsMirt::ParentOrCanvas().AddChild("PrePlay", ui::Fill());
-  auto& dim = root.Add<ui::Image>(kit::kDeepSea);
-  dim.color.a = 0;
-  tween::Fade(dim, 0.7f, 0.35f);
-  tween::Fade(dim, 0, 1)
-      .Delay(kPrePlaySeconds)
-      .Curve(Ease::InSine)
-      .Then(root, &SceneObject::Destroy);
+  root.Add<ui::Image>(kit::kDeepSea);
+  AddGoalBand(root);
 
-  SceneObject& band = AddGoalBand(root);
-  const float offScreen = CanvasSize().x;
-  band.SetLocalPosition({offScreen, 0});
-  tween::MoveLocalX(band, 0, kSlideSeconds).Curve(Ease::OutBack);
-  tween::MoveLocalX(band, -offScreen, kSlideSeconds)
-      .Delay(kPrePlaySeconds - kSlideSeconds)
-      .Curve(Ease::InBack)
-      .Then(std::move(onFinished));
+  auto& clips = root.Add<ClipPlayer>("match3/pre_play"_clips, "banner");
+  clips.onEvent.Connect(root, [bandLeft = std::move(onFinished)](std::string_view) { bandLeft(); });
+  clips.onComplete.Connect(root, [&root](std::string_view) { root.Destroy(); });
+  root.Add<TripleSpeedAnimation>(clips);
 }
 
 void ShowGratzWord() {

@@ -6,7 +6,7 @@
 
 namespace mirt::match3 {
 
-// Tells the level's goals, and then runs the action.
+// Tells the level's goals, and then runs the action. A touch hurries it.
 void ShowPrePlay(Action onFinished);
 void ShowGratzWord();
 void ShowNoMoreMatches();

@@ -29,7 +29,7 @@ void CharacterAnim::Cheer() {
 Rig& AddMascot(SceneObject& parent, const Placement& place, float scale, std::string_view clip) {
   SceneObject& mascot = parent.AddChild("Mascot", place);
   mascot.SetScale(scale);
-  auto& rig = mascot.Add<Rig>("mascot/Nimu"_rig, clip);
+  auto& rig = mascot.Add<Rig>("mascot/Zora"_rig, clip);
   rig.blendSeconds = 0.3f;
   rig.clock = Clock::Real;
   return rig;

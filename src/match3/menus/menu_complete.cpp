@@ -53,8 +53,7 @@ std::string ShareText() {
   const std::string boast = IsRush()
                                 ? CS::SHARE_TEXT_RUSH
                                 : CS::SHARE_TEXT + std::to_string(LevelManager::THIS->currentLevel);
-  return fmt::format("{}{}\niOS: {}\nAndroid: {}\n{}", boast, CS::SHARE_TEXT_SUFFIX_MATCH3,
-                     CS::SHARE_TEXT_APP_LINK_IOS, CS::SHARE_TEXT_APP_LINK_ANDROID, CS::APP_HASHTAG);
+  return boast + CS::SHARE_TEXT_SUFFIX_MATCH3 + UtilsMirt::ShareFooter();
 }
 
 void MenuComplete::OnCreate() {

@@ -25,7 +25,6 @@ class DialogBubble : public Component {
   Handle<SceneObject> goTextContinue;
   Handle<Text> textContent;
   Handle<Text> textContinue;
-  bool isManuallyHidden = false;  // `DestroyAllDialogs` leaves it alone.
 
  protected:
   virtual void Enter(Vec2 place);

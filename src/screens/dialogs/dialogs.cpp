@@ -55,8 +55,7 @@ void ShowDialogBox(std::vector<M_Dialog> listDialogs, bool isBlockScreen, bool i
 void DestroyAllDialogs(DialogKind kind) {
   std::erase_if(GB.listDialogs, [](const auto& view) { return !view; });
   for (DialogBubble* view : GB.listDialogs) {
-    const bool isMeant = kind == DialogKind::Both || kind == view->Kind();
-    if (isMeant && !view->isManuallyHidden) view->Dismiss();
+    if (kind == DialogKind::Both || kind == view->Kind()) view->Dismiss();
   }
 }
 

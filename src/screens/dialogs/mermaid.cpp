@@ -17,7 +17,7 @@ void Mermaid::SetAnimation(E_AnimationState state, bool isLoop, float timeScale,
 Mermaid& BuildMermaid(SceneObject& parent, const Placement& place, E_AnimationState state) {
   SceneObject& root = parent.AddChild("Mermaid", place);
   auto& mermaid = root.Add<Mermaid>();
-  mermaid.rig = root.Add<Rig>("mascot/Nimu"_rig, CS::FISH_STATE_ANIM.At(state));
+  mermaid.rig = root.Add<Rig>("mascot/Zora"_rig, CS::FISH_STATE_ANIM.At(state));
   mermaid.rig->clock = Clock::Real;  // The shop opens over a paused tank too.
   mermaid.stateAnimation = state;
   return mermaid;

@@ -77,10 +77,7 @@ constexpr Offer kRarePet{ShareReward::RarePet, CS::ANALYTIC_EVENT_MIRT_BUTTON_SH
                          RewardIfDone<UnlockRewardRarePet>};
 
 std::string TextOf(const Offer& offer) {
-  std::string text = CS::SHARE_TEXT_APP;
-  if (!offer.linkIos.empty()) text += "\niOS: " + offer.linkIos;
-  if (!offer.linkAndroid.empty()) text += "\nAndroid: " + offer.linkAndroid;
-  return text + "\n" + CS::APP_HASHTAG;
+  return CS::SHARE_TEXT_APP + UtilsMirt::ShareFooter(offer.linkIos, offer.linkAndroid);
 }
 
 void Share(const Offer& offer, const Network& network) {

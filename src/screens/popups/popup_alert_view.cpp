@@ -1,3 +1,4 @@
+#include "core/fx/rotation.h"
 #include "kit/kit.h"
 #include "screens/popups/popup_alert.h"
 
@@ -37,6 +38,7 @@ PopupAlert& BuildPopupAlertCartoon(SceneObject& parent) {
                                    "items/FishGuppy_Static"_sprite)
                           .Object();
   fish.SetScale({-1, 1});
+  fish.Add<PendulumRotation>().rotationSpeed = 3;
   kit::SpeechBubble(frame.panel, "Speech", ui::Inset(350, 110, 64, 196));
   return FillAlert(frame, ui::Inset(384, 132, 98, 218));
 }

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/services/manager_ads.h"
+#include "core/services/recommend.h"
 #include "core/state/cs_analytics.h"
 #include "core/state/cs_progress.h"
 #include "core/state/cs_services.h"
@@ -37,8 +38,7 @@ bool IsInterstitialDueAfterWin() {
 }
 
 ShareTexts ShareTextsOfWin(E_LevelId levelWon) {
-  const std::string links = fmt::format("\niOS: {}\nAndroid: {}\n{}", CS::SHARE_TEXT_APP_LINK_IOS,
-                                        CS::SHARE_TEXT_APP_LINK_ANDROID, CS::APP_HASHTAG);
+  const std::string links = UtilsMirt::ShareFooter();
   if (!UtilsMirt::IsAdventure()) {
     const std::string boast = CS::SHARE_TEXT_RUSH + CS::SHARE_TEXT_SUFFIX;
     return {CS::ANALYTIC_EVENT_MIRT_BUTTON_WIN, boast, boast + links};

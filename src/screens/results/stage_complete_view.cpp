@@ -121,7 +121,7 @@ StageComplete& BuildStageComplete(SceneObject& parent) {
 
   screen.goMascot = root.AddChild("Mascot", ui::Centre(-680, -400));
   screen.goMascot->SetActive(false);
-  screen.goMascot->AddChild("Rig").Add<Rig>("mascot/Nimu"_rig, "win").Object().SetScale(0.9f);
+  screen.goMascot->AddChild("Rig").Add<Rig>("mascot/Zora"_rig, "win").Object().SetScale(0.9f);
   AddPanel(root, screen);
   AddStars(root, screen);
   screen.goTitle = AddBanner(root, ui::Centre(), true, ScriptLocalization::VICTORY());

@@ -40,7 +40,7 @@ StageFailed& BuildStageFailed(SceneObject& parent) {
 
   SceneObject& emoji = content.AddChild("Emoji", ui::Centre());
   screen.cgEmoji = Faded(emoji, 0);
-  emoji.AddChild("Mascot", ui::Centre(-500, -430)).Add<Rig>("mascot/Nimu"_rig, "lose");
+  emoji.AddChild("Mascot", ui::Centre(-500, -430)).Add<Rig>("mascot/Zora"_rig, "lose");
   kit::SpeechBubble(emoji, "Words", ui::Centre(220, 150).Sized(860, 130))
       .SetText(ScriptLocalization::aAll_fish_are_lost_());
 

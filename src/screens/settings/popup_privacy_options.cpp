@@ -25,12 +25,10 @@
 namespace mirt {
 namespace {
 
+using ManagerAds::IsMinor;
 using platform::Services;
 
-constexpr int kAdultAge = 18;
 constexpr float kToastSeconds = 5;
-
-bool IsMinor() { return GB.age < kAdultAge; }
 
 bool HasConsentForm() {
   const platform::Consent& consent = Services().GetConsent();

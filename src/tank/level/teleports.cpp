@@ -1,5 +1,6 @@
 #include "tank/level/teleports.h"
 
+#include "core/fx/rotation.h"
 #include "core/fx/teleport.h"
 #include "core/state/cs_tank.h"
 #include "core/utils/random.h"
@@ -12,7 +13,7 @@ namespace mirt {
 namespace {
 
 constexpr float kMouthRadius = 0.45f;
-constexpr float kSwirlSeconds = 5;
+constexpr float kSwirlDegreesASecond = -72;
 
 Teleport& BuildTeleport(SceneObject& parent, const char* name, Vec2 position) {
   SceneObject& gate = parent.AddChild(name);
@@ -24,7 +25,7 @@ Teleport& BuildTeleport(SceneObject& parent, const char* name, Vec2 position) {
 
   SceneObject& swirl = gate.AddChild("Swirl");
   swirl.Add<SpriteView>("items/Teleport"_sprite);
-  tween::Rotate(swirl, -360, kSwirlSeconds).Loop();
+  swirl.Add<RotateObject>(kSwirlDegreesASecond).StartRotating();
   return gate.Add<Teleport>();
 }
 

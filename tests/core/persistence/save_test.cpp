@@ -29,9 +29,9 @@ class SaveTest : public testing::Test {
 
 TEST_F(SaveTest, TheCloudFormatIsFixed) {
   SaveValue("list", Ints{1, 2, 3});
-  SaveListManually_Int("list", std::vector{E_PetId::None});
-  SaveDictionaryManually_Class("levels", Levels{{"9", {2}}, {"10", {3}}});
-  SaveClassManually("reward", M_Reward{.quantity = 8});
+  SaveValue("list", std::vector{E_PetId::None});
+  SaveValue("levels", Levels{{"9", {2}}, {"10", {3}}});
+  SaveValue("reward", M_Reward{.quantity = 8});
 
   EXPECT_EQ(Cloud().GetInt("list.count"), 1);
   EXPECT_EQ(Cloud().GetInt("list.value0"), 1150000);
@@ -40,7 +40,7 @@ TEST_F(SaveTest, TheCloudFormatIsFixed) {
   EXPECT_EQ(Cloud().GetString("levels.value1"), R"({"stars":3})");
   EXPECT_EQ(Cloud().GetString("reward"), R"({"petId":1150000,"moneyId":1100000,"quantity":8})");
   MakeCloudNewer();
-  EXPECT_EQ(LoadListManually_Int("list", Ints{}), Ints{1150000});
+  EXPECT_EQ(LoadValue("list", Ints{}), Ints{1150000});
 }
 
 TEST_F(SaveTest, RecordsComeBackEqualThroughEitherStore) {
@@ -48,12 +48,12 @@ TEST_F(SaveTest, RecordsComeBackEqualThroughEitherStore) {
   boss.mEntitySaved.x = 0.1f;
   boss.mEntitySaved.y = -3.4e38f;
   boss.segmentPoses = {{1, 2, 1e-40f}, {}};
-  SaveListManually_Class("bosses", SharedList<M_BossSaved>{std::make_shared<M_BossSaved>(boss)});
+  SaveValue("bosses", SharedList<M_BossSaved>{std::make_shared<M_BossSaved>(boss)});
   Cloud().Upload();
   device.Restart();
   EXPECT_EQ(*LoadValue("bosses", SharedList<M_BossSaved>{}).at(0), boss);
 
-  DeleteAllKeys();
+  device->GetSaveStore().Clear();
   Cloud().Fetch();
   MakeCloudNewer();
   EXPECT_EQ(*LoadValue("bosses", SharedList<M_BossSaved>{}).at(0), boss);
@@ -99,7 +99,7 @@ TEST_F(SaveTest, ACloudOnlyIntIgnoresTheCountersButNotTheConnection) {
 TEST_F(SaveTest, ANumberThatANewerCloudNeverGotIsAtItsDefault) {
   Save("volume", 0.25f);
   MakeCloudNewer();
-  EXPECT_EQ(LoadFloat("volume", 1), 1);
+  EXPECT_EQ(LoadValue("volume", 1.0f), 1);
 }
 
 TEST_F(SaveTest, AnUnusableCloudValueKeepsTheLocalOne) {
@@ -143,19 +143,15 @@ TEST_F(SaveTest, ADamagedLocalValueKeepsWhatIsSound) {
   EXPECT_EQ(*rewards[1], M_Reward{.quantity = 4});
 }
 
-TEST_F(SaveTest, PushModeCopiesEveryLoadToTheCloudButThatOfADictionaryOfFlags) {
-  using Flags = OrderedMap<std::string, bool>;
+TEST_F(SaveTest, PushModeCopiesEveryLoadToTheCloud) {
   Save("flag", true);
-  Save("flags", Flags{{"a", true}});
   GB.isPushingDataToCloud = true;
 
   EXPECT_TRUE(LoadBool("flag", false, false));
-  EXPECT_EQ(LoadListManually_Bool("absent", std::vector{true}), std::vector{true});
-  EXPECT_EQ(LoadDictionaryManually_Bool("flags", Flags{}), (Flags{{"a", true}}));
+  EXPECT_EQ(LoadValue("absent", std::vector{true}), std::vector{true});
   EXPECT_TRUE(Cloud().GetBool("flag"));
   EXPECT_TRUE(Cloud().GetBool("absent.value0"));
   EXPECT_FALSE(CheckLoadExisted("absent"));
-  EXPECT_FALSE(Cloud().Has("flags.count"));
 }
 
 }  // namespace
