@@ -17,6 +17,7 @@ namespace {
 constexpr int kFewestLiveCells = 30;
 constexpr float kSmallestLiveShare = 0.55f;
 constexpr int kFewestGoalLayers = 8;
+constexpr int kFewestCellsToCover = 24;
 // A board with fewer cells than this is too cramped for six colours, or for five.
 constexpr int kRoomForSix = 66;
 constexpr int kRoomForFive = 44;
@@ -120,6 +121,7 @@ bool IsSound(const LevelData& level) {
     return false;
   }
   return std::ranges::all_of(level.targets, [&](const TargetObject& target) {
+    if (target.kind == TargetKind::JellyBlock) return level.AmountOf(target) >= kFewestCellsToCover;
     const bool countsLayers = target.kind == TargetKind::SugarSquare || target.kind == TargetKind::SolidBlock;
     return !countsLayers || level.AmountOf(target) >= kFewestGoalLayers;
   });

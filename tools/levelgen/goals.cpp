@@ -62,11 +62,15 @@ void LayIngredients(Sketch& sketch) {
   if (isSingle && sketch.random.Chance(0.35f)) {
     return sketch.AddSpawners(1, {{kKey, 0.5f}, {kCrown, 0.5f}});
   }
-  const Cells entrances = sketch.Entrances();
+  Cells starts = sketch.Entrances();
+  // A pair stands on either side of the middle.
+  if (isSingle && starts.size() % 2 == 1) starts.erase(starts.begin());
+  starts.resize(std::min<std::size_t>(starts.size(), isSingle ? 2 : 1));
   const Layout layout(sketch.field);
-  for (int i = 0; i < std::min<int>(isSingle ? 2 : 1, static_cast<int>(entrances.size())); ++i) {
-    const Coord entrance = entrances[entrances.size() > 2 && isSingle ? i + entrances.size() % 2 : i];
-    sketch.Put({layout[entrance].nextSquare.value_or(entrance)}, i == 0 ? kKey : kCrown);
+  bool isKey = sketch.random.Chance(0.5f);
+  for (const Coord start : starts) {
+    sketch.Put({layout[start].nextSquare.value_or(start)}, isKey ? kKey : kCrown);
+    isKey = !isKey;
   }
 }
 

@@ -8,7 +8,6 @@ namespace mirt::levelgen {
 
 using namespace match3;
 using enum SquareTypes;
-using enum ItemsTypes;
 
 namespace {
 
@@ -25,27 +24,24 @@ void AddWalls(Sketch& sketch) {
   const int length = sketch.Scaled(1, 2);
   const bool isBroken = sketch.random.Chance(0.4f);
   const bool hasLedges = !sketch.plan.Has(Goal::Ingredients) && sketch.random.Chance(0.5f);
-  for (const Coord at : sketch.field.levelSquares.Coords()) {
+  for (const Coord at : sketch.Where([&](Spot spot) { return spot.x == lane; })) {
     const Spot spot = sketch.SpotOf(at);
-    const bool isSideways = sketch[at].direction.row == 0;
-    const int across = isSideways ? spot.y : spot.x;
-    const int along = isSideways ? spot.x : spot.y;
-    const Coord outwards = isSideways ? (spot.top < spot.floor ? kUp : kDown)
-                                      : (at.col < sketch.Cols() / 2 ? kLeft : kRight);
-    if (across != (isSideways ? 1 : lane)) continue;
-    if (isBroken ? along > length : along <= length) Wall(sketch, at, outwards);
-    if (hasLedges && !isSideways && along == length && spot.floor < spot.top) Wall(sketch, at, kDown);
+    if (isBroken ? spot.y > length : spot.y <= length) Wall(sketch, at, sketch.Outwards(at));
+    if (hasLedges && spot.y == length && spot.floor < spot.top) Wall(sketch, at, sketch.current);
   }
 }
 
 void AddRocks(Sketch& sketch) { sketch.Cover(sketch.Figure(Dots()), UndestrBlock); }
 
 void AddOctopus(Sketch& sketch) {
-  const int x = sketch.Cols() % 2 == 1 && sketch.random.Chance(0.5f) ? 0 : sketch.random.Int(2, 3);
+  const int x = sketch.OneOf({0, 0, 2, 3});
   const int floor = sketch.random.Int(0, 2);
   const Cells dens = sketch.Where([&](Spot spot) { return spot.x == x && spot.floor == floor; });
   sketch.Cover(dens, ChocoSpread);
-  for (const Coord den : dens) sketch.Cover({den + kLeft, den + kRight, den + kDown}, ThrivingBlock);
+  for (const Coord den : dens) {
+    const Coord aside = sketch.Outwards(den);
+    sketch.Cover({den + aside, den - aside, den + sketch.current}, ThrivingBlock);
+  }
 }
 
 void AddInk(Sketch& sketch) { sketch.Cover(sketch.Figure(Heaps()), ThrivingBlock); }
@@ -58,27 +54,30 @@ void AddSponges(Sketch& sketch) {
 void AddNets(Sketch& sketch) {
   Cells cells = sketch.Figure(sketch.random.Chance(0.5f) ? Heaps() : Carpets());
   // Every other cell, so that the pieces between them can still be moved.
-  std::erase_if(cells, [&](Coord at) { return (sketch.SpotOf(at).x + at.row) % 2 == 1 || at.row < 2; });
+  std::erase_if(cells, [&](Coord at) {
+    const Spot spot = sketch.SpotOf(at);
+    return (spot.x + spot.top) % 2 == 1 || spot.top < 2;
+  });
   sketch.Cover(cells, WireBlock, sketch.Scaled(1, 2));
 }
 
 void AddFossils(Sketch& sketch) {
-  sketch.Put(sketch.Figure(Heaps()), {SPIRAL});
-  sketch.AddSpawners(1, {{{SPIRAL}, 0.15f}});
+  sketch.Put(sketch.Figure(Heaps()), {ItemsTypes::SPIRAL});
+  sketch.AddSpawners(1, {{{ItemsTypes::SPIRAL}, 0.15f}});
 }
 
 void AddBombs(Sketch& sketch) {
-  sketch.Put(sketch.Figure(Dots()), {TimeBomb});
-  sketch.AddSpawners(1, {{{TimeBomb}, 0.08f}});
+  sketch.Put(sketch.Figure(Dots()), {ItemsTypes::TimeBomb});
+  sketch.AddSpawners(1, {{{ItemsTypes::TimeBomb}, 0.08f}});
   sketch.field.bombTimer = sketch.Scaled(20, 14);
 }
 
 void AddGifts(Sketch& sketch) {
   const std::vector<SingleSpawn> gifts[] = {
-      {{{HORIZONTAL_STRIPED}, 0.1f}, {{VERTICAL_STRIPED}, 0.1f}},
-      {{{MARMALADE}, 0.15f}},
-      {{{HORIZONTAL_STRIPED}, 0.12f}},
-      {{{MULTICOLOR}, 0.02f}, {{MARMALADE}, 0.08f}},
+      {{{ItemsTypes::HORIZONTAL_STRIPED}, 0.1f}, {{ItemsTypes::VERTICAL_STRIPED}, 0.1f}},
+      {{{ItemsTypes::MARMALADE}, 0.15f}},
+      {{{ItemsTypes::HORIZONTAL_STRIPED}, 0.12f}},
+      {{{ItemsTypes::MULTICOLOR}, 0.02f}, {{ItemsTypes::MARMALADE}, 0.08f}},
   };
   sketch.AddSpawners(1, sketch.random.Pick(gifts));
 }

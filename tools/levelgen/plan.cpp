@@ -78,7 +78,7 @@ Plan PlanCampaign(int level) {
     plan.twists.push_back(random.Pick(returning));
   }
   if (place == kTimedPlace) plan.twists.push_back(Twist::Clock);
-  if (place > kTimedPlace && !plan.Has(Score) && !plan.Has(Jelly)) {
+  if (place > kTimedPlace && !plan.Has(Score) && !plan.Has(Jelly) && !plan.Has(Twist::Boards)) {
     const Goal second = random.Chance(0.5f) ? Colors : plan.Has(Crates) ? Ice : Crates;
     const bool isWanted = place == kLastPlace || random.Chance(plan.difficulty);
     if (isWanted && !plan.Has(second)) plan.goals.push_back(second);

@@ -98,18 +98,15 @@ Coord Tides(Spot s, bool /*isLeft*/) { return s.top < s.floor ? kRight : kLeft; 
 constexpr Eddy kEddies[] = {Inwards, Shear, Geyser, Tides};
 constexpr Coord kCurrents[] = {kUp, kRight, kLeft};
 
-void Direct(Sketch& sketch, const std::function<Coord(Spot, bool)>& flow) {
-  for (const Coord at : sketch.field.levelSquares.Coords()) {
-    sketch[at].direction = flow(sketch.SpotOf(at), at.col < sketch.Cols() / 2);
-  }
-}
-
 }  // namespace
 
 void CutShape(Sketch& sketch) {
   Random& random = sketch.random;
   const bool hasTeleports = sketch.plan.Has(Twist::Teleports);
   if (hasTeleports && random.Chance(0.6f)) return CutTwins(sketch);
+  if (sketch.plan.Has(Twist::Current) && !hasTeleports && !sketch.plan.Has(Twist::Eddies)) {
+    sketch.current = random.Pick(kCurrents);
+  }
 
   const bool isSmall = sketch.plan.Has(Twist::Boards) || sketch.plan.Has(Goal::Jelly);
   const int cols = isSmall ? sketch.OneOf({7, 8, 9}) : sketch.OneOf({8, 9, 9, 9, 10, 11, 11});
@@ -127,12 +124,11 @@ void CutShape(Sketch& sketch) {
 }
 
 void ShapeFlow(Sketch& sketch) {
-  if (sketch.plan.Has(Twist::Teleports)) {
-    IsTwins(sketch) ? JoinTwins(sketch) : BridgeGaps(sketch);
-  } else if (sketch.plan.Has(Twist::Eddies)) {
-    Direct(sketch, sketch.random.Pick(kEddies));
-  } else if (sketch.plan.Has(Twist::Current)) {
-    Direct(sketch, [current = sketch.random.Pick(kCurrents)](Spot, bool) { return current; });
+  if (sketch.plan.Has(Twist::Teleports)) return IsTwins(sketch) ? JoinTwins(sketch) : BridgeGaps(sketch);
+
+  const Eddy eddy = sketch.plan.Has(Twist::Eddies) ? sketch.random.Pick(kEddies) : nullptr;
+  for (const Coord at : sketch.field.levelSquares.Coords()) {
+    sketch[at].direction = eddy ? eddy(sketch.SpotOf(at), at.col < sketch.Cols() / 2) : sketch.current;
   }
 }
 

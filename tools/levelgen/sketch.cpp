@@ -20,11 +20,22 @@ bool Sketch::Exists(Coord at) const {
 }
 
 Spot Sketch::SpotOf(Coord at) const {
-  return {.x = std::abs(2 * at.col - (Cols() - 1)) / 2,
-          .y = std::abs(2 * at.row - (Rows() - 1)) / 2,
-          .side = std::min(at.col, Cols() - 1 - at.col),
+  Coord last{Cols() - 1, Rows() - 1};
+  if (current.row == 0) {
+    std::swap(at.col, at.row);
+    std::swap(last.col, last.row);
+  }
+  if (current == kUp || current == kLeft) at.row = last.row - at.row;
+  return {.x = std::abs(2 * at.col - last.col) / 2,
+          .y = std::abs(2 * at.row - last.row) / 2,
+          .side = std::min(at.col, last.col - at.col),
           .top = at.row,
-          .floor = Rows() - 1 - at.row};
+          .floor = last.row - at.row};
+}
+
+Coord Sketch::Outwards(Coord at) const {
+  if (current.row == 0) return at.row < Rows() / 2 ? kUp : kDown;
+  return at.col < Cols() / 2 ? kLeft : kRight;
 }
 
 Cells Sketch::Where(const std::function<bool(Spot)>& isWanted) const {

@@ -13,7 +13,8 @@ namespace mirt::levelgen {
 using match3::Coord;
 using Cells = std::vector<Coord>;
 
-// A cell as a pattern sees it, which is the same on either side of the board's middle.
+// A cell as a pattern sees it, which is the same on either side of the board's middle. The
+// top is where the current comes from.
 struct Spot {
   int x = 0;      // Cells from the middle column,
   int y = 0;      // from the middle row,
@@ -29,6 +30,7 @@ using Pattern = bool (*)(Spot spot, int size);
 struct Sketch {
   const Plan& plan;
   Random& random;
+  Coord current = match3::kDown;
   match3::FieldData field;
 
   match3::SquareBlocks& operator[](Coord at) { return field.levelSquares[at]; }
@@ -37,6 +39,8 @@ struct Sketch {
   bool Exists(Coord at) const;
   Coord Mirror(Coord at) const { return {Cols() - 1 - at.col, at.row}; }
   Spot SpotOf(Coord at) const;
+  // The step across the current that leads away from the middle.
+  Coord Outwards(Coord at) const;
 
   // The cells that exist and are wanted.
   Cells Where(const std::function<bool(Spot)>& isWanted) const;
