@@ -30,7 +30,8 @@ int CountLiveCells(const FieldData& field) {
   Grid grid(layout);
   for (const Coord at : layout.Cells()) grid[at].type = field.levelSquares[at].Top();
   Settle(grid);
-  return static_cast<int>(std::ranges::count_if(layout.Cells(), [&](Coord at) { return grid[at].CanBeMoved(); }));
+  return static_cast<int>(
+      std::ranges::count_if(layout.Cells(), [&](Coord at) { return grid[at].CanBeMoved(); }));
 }
 
 // Whether it has neighbours across and along, without which few matches would ever include it.
@@ -43,24 +44,29 @@ bool IsRoomy(const FieldData& field) {
   const Layout layout(field);
   const int live = CountLiveCells(field);
   return live >= kFewestLiveCells &&
-         static_cast<float>(live) >= kSmallestLiveShare * static_cast<float>(layout.Cells().size()) &&
+         static_cast<float>(live) >=
+             kSmallestLiveShare * static_cast<float>(layout.Cells().size()) &&
          std::ranges::all_of(layout.Cells(), [&](Coord at) { return IsWithinReach(layout, at); });
 }
 
 bool Shows(const FieldData& field, Twist twist) {
   const auto has = [&](auto test) {
-    return std::ranges::any_of(field.levelSquares.Coords(), [&](Coord at) { return test(field.levelSquares[at]); });
+    return std::ranges::any_of(field.levelSquares.Coords(),
+                               [&](Coord at) { return test(field.levelSquares[at]); });
   };
   const auto hasTop = [&](SquareTypes layer) {
     return has([=](const SquareBlocks& cell) { return cell.Top() == layer; });
   };
   switch (twist) {
     case Twist::Teleports:
-      return has([](const SquareBlocks& cell) { return cell.teleportCoordinatesLinked.has_value(); });
+      return has(
+          [](const SquareBlocks& cell) { return cell.teleportCoordinatesLinked.has_value(); });
     case Twist::Walls:
       return has([](const SquareBlocks& cell) { return !cell.walls.empty(); });
     case Twist::Gifts:
-      return has([](const SquareBlocks& cell) { return !cell.spawners.empty() && IsBonus(cell.spawners.front().piece.type); });
+      return has([](const SquareBlocks& cell) {
+        return !cell.spawners.empty() && IsBonus(cell.spawners.front().piece.type);
+      });
     case Twist::Rocks:
       return hasTop(SquareTypes::UndestrBlock);
     case Twist::Octopus:
@@ -93,8 +99,10 @@ FieldData DesignBoard(const Plan& plan, Random& random) {
 
 int ChooseColors(const LevelData& level, const Plan& plan, Random& random) {
   const int room = CountLiveCells(level.fields.front());
-  if (room >= kRoomForSix && random.Chance(plan.difficulty) && !IsRushLevel(level.levelNum)) return 6;
-  const bool isCramped = room < kRoomForFive || plan.Has(Twist::Boards) || plan.Has(Twist::Teleports);
+  if (room >= kRoomForSix && random.Chance(plan.difficulty) && !IsRushLevel(level.levelNum))
+    return 6;
+  const bool isCramped =
+      room < kRoomForFive || plan.Has(Twist::Boards) || plan.Has(Twist::Teleports);
   return isCramped && random.Chance(0.5f) ? 4 : 5;
 }
 
@@ -122,7 +130,8 @@ bool IsSound(const LevelData& level) {
   }
   return std::ranges::all_of(level.targets, [&](const TargetObject& target) {
     if (target.kind == TargetKind::JellyBlock) return level.AmountOf(target) >= kFewestCellsToCover;
-    const bool countsLayers = target.kind == TargetKind::SugarSquare || target.kind == TargetKind::SolidBlock;
+    const bool countsLayers =
+        target.kind == TargetKind::SugarSquare || target.kind == TargetKind::SolidBlock;
     return !countsLayers || level.AmountOf(target) >= kFewestGoalLayers;
   });
 }

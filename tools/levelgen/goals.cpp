@@ -24,7 +24,8 @@ void LayInRelief(Sketch& sketch, const Cells& figure, SquareTypes layer) {
   const int thickest = sketch.plan.Has(Twist::Boards) ? sketch.Scaled(1, 2) : sketch.Scaled(2, 3);
   const Cells accent = sketch.Figure(Carpets());
   for (const Coord at : figure) {
-    sketch.Cover({at}, layer, std::ranges::count(accent, at) > 0 ? thickest : std::max(thickest - 1, 1));
+    sketch.Cover({at}, layer,
+                 std::ranges::count(accent, at) > 0 ? thickest : std::max(thickest - 1, 1));
   }
 }
 
@@ -45,7 +46,8 @@ void LayTreasure(Sketch& sketch) {
   int pairs = sketch.plan.Has(Twist::Boards) ? 1 : sketch.Scaled(2, 3);
   for (int attempt = 0; attempt < kTreasureAttempts && pairs > 0; ++attempt) {
     const Coord size = sketch.random.Pick(kTreasureSizes);
-    const Coord corner{sketch.random.Int(1, sketch.Cols() / 2 - size.col), sketch.random.Index(sketch.Rows())};
+    const Coord corner{sketch.random.Int(1, sketch.Cols() / 2 - size.col),
+                       sketch.random.Index(sketch.Rows())};
     const BigBlockPlace left{corner, size};
     const BigBlockPlace right{sketch.Mirror(corner + Coord{size.col - 1, 0}), size};
     if (!CanBury(sketch, left) || !CanBury(sketch, right)) continue;
@@ -85,13 +87,15 @@ int CountPlaced(const LevelData& level, Piece piece) {
 }
 
 int Between(int easiest, int hardest, const Plan& plan) {
-  return RoundToInt(Lerp(static_cast<float>(easiest), static_cast<float>(hardest), plan.difficulty));
+  return RoundToInt(
+      Lerp(static_cast<float>(easiest), static_cast<float>(hardest), plan.difficulty));
 }
 
 void Collect(LevelData& level, Piece piece, int count) {
   const bool isIngredient = piece.type == ItemsTypes::INGREDIENT;
   if (count == 0) return;
-  level.targets.push_back({isIngredient ? TargetKind::Ingredients : TargetKind::CollectItems, count, piece});
+  level.targets.push_back(
+      {isIngredient ? TargetKind::Ingredients : TargetKind::CollectItems, count, piece});
 }
 
 void CollectColors(LevelData& level, const Plan& plan, Random& random) {
@@ -136,7 +140,8 @@ void LayGoal(Sketch& sketch, Goal goal) {
     case Goal::Treasure:
       return LayTreasure(sketch);
     case Goal::Jelly:
-      return sketch.Cover(sketch.Figure(sketch.random.Chance(0.5f) ? Heaps() : Carpets()), JellyBlock);
+      return sketch.Cover(sketch.Figure(sketch.random.Chance(0.5f) ? Heaps() : Carpets()),
+                          JellyBlock);
     case Goal::Ingredients:
       return LayIngredients(sketch);
     case Goal::Fossils:

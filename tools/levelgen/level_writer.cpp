@@ -27,7 +27,9 @@ std::string SpellCell(const SquareBlocks& cell) {
   return word;
 }
 
-std::string SpellItem(const SquareBlocks& cell) { return cell.item ? SpellPiece(cell.item->piece) : "."; }
+std::string SpellItem(const SquareBlocks& cell) {
+  return cell.item ? SpellPiece(cell.item->piece) : ".";
+}
 std::string SpellFlow(const SquareBlocks& cell) { return SpellArrow(cell.direction); }
 
 // Nothing when every cell has the word that goes without saying.
@@ -59,7 +61,8 @@ std::string WriteFittings(const SquareBlocks& cell, Coord at) {
   }
   for (const Coord step : cell.walls) {
     // The cell on the other side has the same wall.
-    if (step == kDown || step == kRight) text += fmt::format("  wall {} {}\n", place, SpellArrow(step));
+    if (step == kDown || step == kRight)
+      text += fmt::format("  wall {} {}\n", place, SpellArrow(step));
   }
   if (!cell.spawners.empty()) {
     text += "  spawner " + place;
@@ -77,7 +80,8 @@ std::string WriteBoard(const FieldData& field) {
                      WriteGrid("pieces", squares, SpellItem, ".") +
                      WriteGrid("flow", squares, SpellFlow, "v");
   for (const Coord at : squares.Coords()) text += WriteFittings(squares[at], at);
-  if (field.bombTimer != FieldData().bombTimer) text += fmt::format("  bomb-timer {}\n", field.bombTimer);
+  if (field.bombTimer != FieldData().bombTimer)
+    text += fmt::format("  bomb-timer {}\n", field.bombTimer);
   return text;
 }
 
@@ -103,10 +107,12 @@ std::string SpellGoal(const TargetObject& goal) {
 }  // namespace
 
 std::string WriteLevel(const LevelData& level) {
-  std::string text = fmt::format("{} {}\ncolors {}\nstars {} {} {}\n", level.IsTimed() ? "seconds" : "moves",
-                                 level.limit, level.colorLimit, level.star1, level.star2, level.star3);
+  std::string text =
+      fmt::format("{} {}\ncolors {}\nstars {} {} {}\n", level.IsTimed() ? "seconds" : "moves",
+                  level.limit, level.colorLimit, level.star1, level.star2, level.star3);
   for (const TargetObject& goal : level.targets) {
-    text += fmt::format("goal {}{}\n", SpellGoal(goal), goal.NotFinishUntilMoveOut ? " play-on" : "");
+    text +=
+        fmt::format("goal {}{}\n", SpellGoal(goal), goal.NotFinishUntilMoveOut ? " play-on" : "");
   }
   if (level.enableMarmalade) text += "marmalade\n";
   for (const FieldData& field : level.fields) text += WriteBoard(field);

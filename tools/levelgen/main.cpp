@@ -13,7 +13,8 @@ int main() {
     for (const auto& [level, tuning] : levelgen::LoadTunings()) {
       const std::string text = levelgen::LevelText(level, tuning);
       const std::string path = levelgen::LevelPath(level);
-      if (!(std::ofstream(path) << text << std::flush)) throw DataError(path + ": cannot be written");
+      if (!(std::ofstream(path) << text << std::flush))
+        throw DataError(path + ": cannot be written");
     }
   } catch (const DataError& error) {
     LogError("{}", error.what());

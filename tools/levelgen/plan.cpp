@@ -47,12 +47,12 @@ const Chapter kChapters[] = {
 static_assert(kHandMadeLevels + std::size(kChapters) * kChapterLength == match3::kCampaignLevels);
 
 // They go with any other, so they return once their own chapter is over.
-constexpr Twist kReturning[] = {Twist::Walls, Twist::Nets, Twist::Sponges, Twist::Gifts,
-                                Twist::Current, Twist::Ink, Twist::Fossils};
+constexpr Twist kReturning[] = {Twist::Walls,   Twist::Nets, Twist::Sponges, Twist::Gifts,
+                                Twist::Current, Twist::Ink,  Twist::Fossils};
 
 // The rush is for the leaderboard: open boards, rich in bonus pieces.
-constexpr Twist kRushTwists[] = {Twist::Gifts, Twist::Sponges, Twist::Current, Twist::Nets,
-                                 Twist::Eddies, Twist::Teleports};
+constexpr Twist kRushTwists[] = {Twist::Gifts, Twist::Sponges, Twist::Current,
+                                 Twist::Nets,  Twist::Eddies,  Twist::Teleports};
 
 int PlaceOf(int level) { return (level - 1) % kChapterLength; }
 
@@ -69,8 +69,10 @@ Plan PlanCampaign(int level) {
   const int index = (level - kHandMadeLevels - 1) / kChapterLength;
   const int place = PlaceOf(level);
   const Chapter& chapter = kChapters[index];
-  Plan plan{chapter.name, DifficultyOf(level),
-            {chapter.goals[place % std::ssize(chapter.goals)]}, chapter.twists};
+  Plan plan{chapter.name,
+            DifficultyOf(level),
+            {chapter.goals[place % std::ssize(chapter.goals)]},
+            chapter.twists};
 
   Random random(level);
   const std::vector<Twist> returning = ReturningBefore(index);

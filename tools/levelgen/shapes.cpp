@@ -82,7 +82,8 @@ void BridgeGaps(Sketch& sketch) {
   for (int col = 0; col < sketch.Cols(); ++col) {
     const Cells column = ColumnOf(sketch, col);
     for (std::size_t i = 1; i < column.size(); ++i) {
-      if (column[i] != column[i - 1] + kDown) sketch[column[i - 1]].teleportCoordinatesLinked = column[i];
+      if (column[i] != column[i - 1] + kDown)
+        sketch[column[i - 1]].teleportCoordinatesLinked = column[i];
     }
   }
 }
@@ -124,11 +125,13 @@ void CutShape(Sketch& sketch) {
 }
 
 void ShapeFlow(Sketch& sketch) {
-  if (sketch.plan.Has(Twist::Teleports)) return IsTwins(sketch) ? JoinTwins(sketch) : BridgeGaps(sketch);
+  if (sketch.plan.Has(Twist::Teleports))
+    return IsTwins(sketch) ? JoinTwins(sketch) : BridgeGaps(sketch);
 
   const Eddy eddy = sketch.plan.Has(Twist::Eddies) ? sketch.random.Pick(kEddies) : nullptr;
   for (const Coord at : sketch.field.levelSquares.Coords()) {
-    sketch[at].direction = eddy ? eddy(sketch.SpotOf(at), at.col < sketch.Cols() / 2) : sketch.current;
+    sketch[at].direction =
+        eddy ? eddy(sketch.SpotOf(at), at.col < sketch.Cols() / 2) : sketch.current;
   }
 }
 

@@ -76,7 +76,8 @@ void Sketch::Cover(const Cells& cells, SquareTypes layer, int strength) {
     if (!IsOpen(at)) continue;
     std::vector<SquareTypes>& blocks = (*this)[at].blocks;
     if (RulesOf(layer).undestroyable && !blocks.empty()) continue;
-    const auto room = RulesOf(layer).strengths - static_cast<int>(std::ranges::count(blocks, layer));
+    const auto room =
+        RulesOf(layer).strengths - static_cast<int>(std::ranges::count(blocks, layer));
     blocks.insert(blocks.end(), std::min(strength, room), layer);
   }
 }

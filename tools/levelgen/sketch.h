@@ -51,7 +51,9 @@ struct Sketch {
 
   // A number between the two, by the difficulty and a little luck.
   int Scaled(int easiest, int hardest);
-  int OneOf(std::initializer_list<int> choices) { return std::data(choices)[random.Index(static_cast<int>(choices.size()))]; }
+  int OneOf(std::initializer_list<int> choices) {
+    return std::data(choices)[random.Index(static_cast<int>(choices.size()))];
+  }
 
   // Whether a piece that is free to move will start there, and none has been chosen.
   bool IsOpen(Coord at) const;

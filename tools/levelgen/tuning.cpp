@@ -1,13 +1,12 @@
 #include "levelgen/tuning.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "engine/assets/data_file.h"
 #include "levelgen/design.h"
@@ -49,7 +48,8 @@ std::string Retune(std::istream&& file, const Tuning& tuning) {
   std::string text;
   for (std::string line; std::getline(file, line); text += line + '\n') {
     const std::string keyword = line.substr(0, line.find(' '));
-    if (keyword == "moves" || keyword == "seconds") line = fmt::format("{} {}", keyword, tuning.limit);
+    if (keyword == "moves" || keyword == "seconds")
+      line = fmt::format("{} {}", keyword, tuning.limit);
     if (keyword == "stars") line = fmt::format("stars {}", fmt::join(tuning.stars, " "));
   }
   return text;
@@ -75,7 +75,9 @@ void StoreTuning(int level, const Tuning& tuning) {
   if (!file.flush()) throw DataError(fmt::format("{}: cannot be written", kTablePath));
 }
 
-std::string LevelPath(int level) { return fmt::format("{}/Level_{}.level", MIRT_LEVEL_FOLDER, level); }
+std::string LevelPath(int level) {
+  return fmt::format("{}/Level_{}.level", MIRT_LEVEL_FOLDER, level);
+}
 
 std::string LevelText(int level, const Tuning& tuning) {
   if (level <= kHandMadeLevels) return Retune(std::ifstream(LevelPath(level)), tuning);

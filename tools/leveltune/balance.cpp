@@ -54,7 +54,9 @@ constexpr float kFarOff = 0.15f;
 constexpr int kTries = 15;
 constexpr int kMostDrafts = 40;
 
-float SlackOf(int level) { return level <= levelgen::kHandMadeLevels ? kBeginnersSlack : kSlack.At(level); }
+float SlackOf(int level) {
+  return level <= levelgen::kHandMadeLevels ? kBeginnersSlack : kSlack.At(level);
+}
 
 const Length& LengthOf(const LevelData& level) { return level.IsTimed() ? kSeconds : kMoves; }
 
@@ -114,9 +116,11 @@ Tuning Conclude(const LevelData& level, int draft, Trials trials) {
   const Length& length = LengthOf(level);
   Tuning tuning{.draft = draft, .limit = FairLimit(level, trials)};
   const float neededScore = FairScore(level, trials);
-  if (!IsPlayedOut(level)) tuning.limit = std::max(tuning.limit, RoundUp(length.shortest.At(number), length.step));
+  if (!IsPlayedOut(level))
+    tuning.limit = std::max(tuning.limit, RoundUp(length.shortest.At(number), length.step));
 
-  std::erase_if(trials, [&](const Trial& trial) { return !trial.isWon || trial.effort > tuning.limit; });
+  std::erase_if(trials,
+                [&](const Trial& trial) { return !trial.isWon || trial.effort > tuning.limit; });
   if (trials.empty()) playtest::Fail("the bot never wins");
   for (std::size_t i = 0; i < tuning.stars.size(); ++i) {
     tuning.stars[i] = RoundUp(kStarShares[i] * Median(trials, &Trial::score), kScoreStep);
@@ -125,7 +129,8 @@ Tuning Conclude(const LevelData& level, int draft, Trials trials) {
     const int star = level.targets.front().count - 1;
     tuning.stars[star] = RoundUp(neededScore, kScoreStep) - kScoreStep;
     if (star > 0) tuning.stars[0] = RoundUp(neededScore / 2, kScoreStep);
-    std::erase_if(trials, [&](const Trial& trial) { return trial.scoreBeforeFinale < tuning.stars[star]; });
+    std::erase_if(trials,
+                  [&](const Trial& trial) { return trial.scoreBeforeFinale < tuning.stars[star]; });
   }
   tuning.winPercent = static_cast<int>(100 * std::ssize(trials) / tries);
   return tuning;

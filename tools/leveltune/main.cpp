@@ -29,7 +29,8 @@ bool Tune(levelgen::Tuning (*step)(int level), int level) {
     levelgen::StoreTuning(level, step(level));
     return true;
   } catch (const std::exception& error) {
-    LogError("Level {}: {}", level, error.what());
+    // Not logged: the next game would take it for an error of its own.
+    fmt::print(stderr, "Level {}: {}\n", level, error.what());
     return false;
   }
 }

@@ -48,7 +48,11 @@ void Run(Session& session, std::string_view command) {
 bool BotWins(Session& session) {
   Run(session, "bot");
   if (!session.Errors().empty()) playtest::Fail("{}", session.Errors().front());
-  return LevelManager::THIS->GetGameStatus() == match3::GameState::Win;
+  const match3::GameState state = LevelManager::THIS->GetGameStatus();
+  if (state != match3::GameState::Win && state != match3::GameState::GameOver) {
+    playtest::Fail("the game never ends");
+  }
+  return state == match3::GameState::Win;
 }
 
 }  // namespace
@@ -79,7 +83,8 @@ Trial PlayTrial(const match3::LevelData& level, int seed) {
 bool WinsOnSeed(int level, int seed) {
   const ScratchFolder folder;
   Session session(folder.OptionsFor(seed));
-  Run(session, levelgen::IsRushLevel(level) ? "start match3-rush" : fmt::format("start match3 {}", level));
+  Run(session,
+      levelgen::IsRushLevel(level) ? "start match3-rush" : fmt::format("start match3 {}", level));
   return LevelManager::THIS->currentLevel == level && BotWins(session);
 }
 

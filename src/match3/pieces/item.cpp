@@ -23,7 +23,8 @@ constexpr int kMostFinishBonuses = 4;
 constexpr int kPlusFiveSeconds = 5;
 constexpr int kPlusFiveOdds = 30;
 constexpr int kPlusFiveOddsAtStart = 5;
-constexpr std::size_t kMostPlusFives = 3;
+// With more, a quick player wins time faster than the clock takes it, and a rush never ends.
+constexpr std::size_t kMostPlusFives = 1;
 
 LevelManager& Manager() { return *LevelManager::THIS; }
 

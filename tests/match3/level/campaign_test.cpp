@@ -26,17 +26,20 @@ void NoteCell(const SquareBlocks& cell, Features& used) {
   used.insert(fmt::format("flow {},{}", cell.direction.col, cell.direction.row));
   for (const Coord wall : cell.walls) used.insert(wall.row == 0 ? "wall |" : "wall _");
   if (cell.teleportCoordinatesLinked) used.insert("teleport");
-  if (cell.bigBlock) used.insert(fmt::format("buried {}x{}", cell.bigBlock->size.col, cell.bigBlock->size.row));
+  if (cell.bigBlock)
+    used.insert(fmt::format("buried {}x{}", cell.bigBlock->size.col, cell.bigBlock->size.row));
 }
 
 void NoteLevel(const LevelData& level, Features& used) {
-  constexpr std::string_view kGoals[] = {"pieces", "ingredients", "jelly", "solid", "stars", "sugar", "buried"};
+  constexpr std::string_view kGoals[] = {"pieces", "ingredients", "jelly", "solid",
+                                         "stars",  "sugar",       "buried"};
   used.insert(level.IsTimed() ? "seconds" : "moves");
   used.insert(fmt::format("boards {}", level.fields.size()));
   used.insert(fmt::format("colors {}", level.colorLimit));
   used.insert(fmt::format("lesson {}", static_cast<int>(level.selectedTutorial)));
   for (const TargetObject& goal : level.targets) {
-    used.insert(fmt::format("goal {}", goal.ShowTheScore ? "score" : kGoals[static_cast<int>(goal.kind)]));
+    used.insert(
+        fmt::format("goal {}", goal.ShowTheScore ? "score" : kGoals[static_cast<int>(goal.kind)]));
   }
   for (const FieldData& field : level.fields) {
     for (const Coord at : field.levelSquares.Coords()) NoteCell(field.levelSquares[at], used);
@@ -77,7 +80,8 @@ void ExpectNoHole() {
     return !square->CanGoOut() && !square->IsUndestroyable();
   });
   for (const Square* square : board.GetSquares()) {
-    const std::string place = fmt::format("at {} {} after move {}", square->at.col, square->at.row, LevelManager::THIS->moveID);
+    const std::string place = fmt::format("at {} {} after move {}", square->at.col, square->at.row,
+                                          LevelManager::THIS->moveID);
     if (const Item* item = square->GetItem()) {
       EXPECT_LT(Distance(item->Object().Position(), square->Position()), 0.01f) << place;
     } else {
@@ -94,7 +98,8 @@ class LongMatch3Test : public PlayTest, public testing::WithParamInterface<int> 
     CloseGame();
     std::filesystem::remove_all(options.game.platform.dataDir);
     options.game.engine.seed = seed;
-    Play(levelgen::IsRushLevel(GetParam()) ? "start match3-rush" : fmt::format("start match3 {}", GetParam()));
+    Play(levelgen::IsRushLevel(GetParam()) ? "start match3-rush"
+                                           : fmt::format("start match3 {}", GetParam()));
     EXPECT_EQ(LevelManager::THIS->currentLevel, GetParam());
     LevelManager::OnTurnEnd.Connect(*LevelManager::THIS, ExpectNoHole);
     Play("bot");
