@@ -6,6 +6,7 @@ uniform mat3 grade;
 in vec2 uv;
 in vec2 local;
 in vec4 color;
+flat in vec2 tone;  // Saturation and brightness.
 
 out vec4 result;
 
@@ -27,6 +28,9 @@ void main() {
 #endif
 #ifdef GRADED
   texel.rgb = clamp(grade * texel.rgb, 0.0, texel.a);
+#endif
+#ifdef TONED
+  texel.rgb = clamp(mix(vec3(Lightness(texel.rgb)), texel.rgb, tone.x) * tone.y, 0.0, texel.a);
 #endif
 #ifdef PATTERNED
   vec4 patterned = Patterned(vec4(texel.rgb / max(texel.a, 0.004), texel.a), local);

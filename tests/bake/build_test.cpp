@@ -10,6 +10,7 @@
 #include "bake/names.h"
 #include "bake/preview/preview.h"
 #include "engine/assets/data_file.h"
+#include "engine/assets/page_reader.h"
 #include "engine/assets/rig_data.h"
 #include "engine/assets/sprite_data.h"
 #include "engine/base/log.h"

@@ -59,8 +59,8 @@ void CheckEffect(const Path& source) {
 // clang-format off
 constexpr Kind kKinds[] = {
     // folder   extension  literal    unit          version, bake, check
-    {"art",     ".svg",    "_sprite", Unit::Folder, 2, BakePictures},
-    {"rigs",    ".rig",    "_rig",    Unit::Folder, 2, BakeRigs},
+    {"art",     ".svg",    "_sprite", Unit::Folder, 3, BakePictures},
+    {"rigs",    ".rig",    "_rig",    Unit::Folder, 3, BakeRigs},
     {"sounds",  ".sound",  "_sound",  Unit::File,   1, MakeWav},
     {"music",   ".abc",    "_sound",  Unit::File,   1, MakeOgg},
     {"clips",   ".clips",  "_clips",  Unit::File,   2, Copy, CheckClips},

@@ -1,18 +1,23 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace mirt::bench {
 
 struct Figure {
-  std::string_view name;
+  std::string name;
   double value;
 };
 using Figures = std::vector<Figure>;
 
-// Each case has a source file of its own and a row in the table below.
+Figures Tank();
+Figures TankGrowth();
 Figures Sprites();
+Figures Startup();
+Figures Memory();
+Figures Screens();
 
 struct Case {
   std::string_view name;
@@ -20,7 +25,8 @@ struct Case {
 };
 
 inline constexpr Case kCases[] = {
-    {"sprites", Sprites},
+    {"tank", Tank},       {"tank_growth", TankGrowth}, {"sprites", Sprites},
+    {"startup", Startup}, {"memory", Memory},          {"screens", Screens},
 };
 
 }  // namespace mirt::bench

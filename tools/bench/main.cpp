@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "bench/cases.h"
+#include "bench/process.h"
 
 namespace mirt::bench {
 namespace {
@@ -33,8 +34,13 @@ int RunAll(std::span<char* const> names) {
     chosen.push_back(*found);
   }
   if (chosen.empty()) chosen.assign(std::begin(kCases), std::end(kCases));
-  for (const Case& next : chosen) Run(next);
-  return 0;
+  if (IsOwnProcess()) {
+    Run(chosen.front());
+    return 0;
+  }
+  bool haveAllRun = true;
+  for (const Case& next : chosen) haveAllRun &= RunInOwnProcess(std::string(next.name));
+  return haveAllRun ? 0 : 1;
 }
 
 }  // namespace

@@ -2,20 +2,34 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace mirt::bench {
 namespace {
 
 constexpr int kWarmUpRounds = 5;
 
-double MillisecondsOf(const std::function<void()>& job) {
-  const auto start = std::chrono::steady_clock::now();
-  job();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
+}  // namespace
+
+double MillisecondsNow() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration<double, std::milli>(now).count();
 }
 
-}  // namespace
+double ProcessorMilliseconds() {
+  return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double MillisecondsOf(const std::function<void()>& job) {
+  const double start = MillisecondsNow();
+  job();
+  return MillisecondsNow() - start;
+}
+
+double Quantile(std::vector<double> samples, double share) {
+  std::ranges::sort(samples);
+  return samples[static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1))];
+}
 
 std::vector<double> MedianMilliseconds(int rounds,
                                        std::initializer_list<std::function<void()>> jobs) {
@@ -27,10 +41,7 @@ std::vector<double> MedianMilliseconds(int rounds,
     }
   }
   std::vector<double> medians;
-  for (std::vector<double>& samples : times) {
-    std::sort(samples.begin(), samples.end());
-    medians.push_back(samples[samples.size() / 2]);
-  }
+  for (const std::vector<double>& samples : times) medians.push_back(Median(samples));
   return medians;
 }
 

@@ -4,10 +4,7 @@
 #include <deque>
 #include <map>
 
-#include <zstd.h>
-
 #include "engine/assets/asset_cache.h"
-#include "engine/base/files.h"
 
 namespace mirt {
 namespace {
@@ -41,6 +38,8 @@ Atlas LoadAtlas(const std::string& folder) {
   const DataNode index = DataNode::Load(folder + "index.txt");
   Atlas atlas;
   for (const DataNode& line : index.children) {
+    const auto [shorter, longer] = std::minmax({line.Integer(2), line.Integer(3)});
+    if (shorter <= 0 || longer > Bitmap::kMaxSide) throw DataError("its page has no sound size");
     pages.push_back(
         {static_cast<int>(pages.size()), folder + line.Word(1), line.Integer(2), line.Integer(3)});
     for (const DataNode& entry : line.children) {
@@ -62,20 +61,6 @@ SpriteData LoadSprite(std::string_view name) {
 }
 
 }  // namespace
-
-std::optional<Bitmap> LoadPage(const AtlasPage& page) {
-  const auto bytes = ReadFile(page.file);
-  if (bytes && std::min(page.width, page.height) > 0 &&
-      std::max(page.width, page.height) <= Bitmap::kMaxSide) {
-    Bitmap bitmap(page.width, page.height);
-    const std::size_t size = bitmap.pixels.size() * sizeof(Pixel);
-    if (ZSTD_decompress(bitmap.pixels.data(), size, bytes->data(), bytes->size()) == size) {
-      return bitmap;
-    }
-  }
-  LogError("The atlas page {} is missing or damaged", page.file);
-  return std::nullopt;
-}
 
 const SpriteData* FindSprite(Sprite sprite) {
   static AssetCache<SpriteData> sprites(LoadSprite);

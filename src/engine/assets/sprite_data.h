@@ -20,9 +20,6 @@ struct AtlasPage {
   int height = 0;
 };
 
-// The page's premultiplied pixels, read anew at each call. None, with a logged error, on failure.
-std::optional<Bitmap> LoadPage(const AtlasPage& page);
-
 struct Borders {
   float left = 0;
   float top = 0;

@@ -6,11 +6,13 @@
 namespace mirt {
 namespace {
 
-// By index, since a hook may add components.
-void CallOn(const SceneObject& object, void (Component::*hook)(Collider&), Collider& other) {
+// By index, since a hook may add components. `deaf` is the collider or the body, which need not
+// be asked.
+void CallBeside(const Component& deaf, void (Component::*hook)(Collider&), Collider& other) {
+  const SceneObject& object = deaf.Object();
   for (std::size_t i = 0; i < object.Components().size(); ++i) {
     Component& component = *object.Components()[i];
-    if (component.IsRunning()) (component.*hook)(other);
+    if (&component != &deaf && component.IsRunning()) (component.*hook)(other);
   }
 }
 
@@ -24,24 +26,26 @@ void ContactList::Update(std::span<Collider* const> colliders) {
 
 void ContactList::Place(std::span<Collider* const> colliders) {
   placed_.clear();
-  grid_.Reset(static_cast<int>(colliders.size()));
+  grid_.Clear();
   for (Collider* collider : colliders) {
+    const LayerMask layersMet = LayersMeeting(collider->Layer());
+    if (layersMet.bits == 0) continue;
     const Body* body = collider->GetBody();
     if (body && !body->IsRunning()) continue;
     const Figure figure = collider->WorldFigure();
     const Box tight = figure.Bounds();
-    const Box bounds{tight.min - kSolidGap, tight.max + kSolidGap};
-    grid_.Insert(static_cast<int>(placed_.size()), bounds, collider->Layer());
-    placed_.push_back({collider, body, figure, bounds, collider->IsTrigger(),
-                       body && body->Kind() == BodyKind::Dynamic});
+    grid_.Insert({tight.min - kSolidGap, tight.max + kSolidGap}, collider->Layer(), layersMet);
+    placed_.push_back(
+        {collider, body, figure, collider->IsTrigger(), body && body->Kind() == BodyKind::Dynamic});
   }
+  grid_.Finish();
 }
 
 void ContactList::Find() {
   found_.clear();
   for (int i = 0; i < std::ssize(placed_); ++i) {
     const Placed& a = placed_[i];
-    for (const int j : grid_.NeighboursAfter(i, a.bounds, LayersMeeting(a.collider->Layer()))) {
+    for (const int j : grid_.NeighboursAfter(i)) {
       const Placed& b = placed_[j];
       if (!AreTouching(a, b)) continue;
       const Key key{a.collider->serial_, b.collider->serial_, a.isTrigger || b.isTrigger};
@@ -92,9 +96,9 @@ void ContactList::Tell(const Contact& contact, Hook hook) {
 }
 
 void ContactList::Tell(Collider& collider, Hook hook, Collider& other) {
-  CallOn(collider.Object(), hook, other);
+  CallBeside(collider, hook, other);
   const Body* body = collider.body_;
-  if (body && &body->Object() != &collider.Object()) CallOn(body->Object(), hook, other);
+  if (body && &body->Object() != &collider.Object()) CallBeside(*body, hook, other);
 }
 
 void ContactList::TellExit(const Contact& contact) {

@@ -27,7 +27,6 @@ class ContactList {
     Collider* collider;
     const Body* body;
     Figure figure;
-    Box bounds;
     bool isTrigger;
     bool isDynamic;
   };

@@ -1,50 +1,60 @@
 #include "engine/physics/overlap_grid.h"
 
-#include <algorithm>
 #include <bit>
 
 namespace mirt {
 
-OverlapGrid::Lines::Lines(float min, float max)
-    : first(FloorToInt(min / kCellSize)),
-      count(std::min(FloorToInt(max / kCellSize) - first + 1, kLines)) {}
-
-void OverlapGrid::Reset(int boxCount) {
-  words_.assign((boxCount + kBitsPerWord - 1) / kBitsPerWord, {});
-  usedLayers_ = {};
+OverlapGrid::Lines::Lines(float min, float max, float cellSize) {
+  const auto lineOf = [cellSize](float at) {
+    const float line = at / cellSize + kLines / 2.0f;
+    return line > 0 ? (line < kLines ? static_cast<int>(line) : kLines - 1) : 0;
+  };
+  first = lineOf(min);
+  last = lineOf(max);
 }
 
-void OverlapGrid::Insert(int index, const Box& box, int layer) {
-  Word& word = words_[index / kBitsPerWord];
-  const Bits bit = Bits{1} << index % kBitsPerWord;
-  const Lines columns(box.min.x, box.max.x);
-  const Lines rows(box.min.y, box.max.y);
-  for (int i = 0; i < columns.count; ++i) word.columns[columns.At(i)] |= bit;
-  for (int i = 0; i < rows.count; ++i) word.rows[rows.At(i)] |= bit;
-  word.layers[layer] |= bit;
-  usedLayers_.bits |= LayerMask::Of(layer).bits;
+void OverlapGrid::Axis::Insert(Lines lines, Bits bit) {
+  begun[lines.first] |= bit;
+  unended[lines.last] |= bit;
 }
 
-std::span<const int> OverlapGrid::NeighboursAfter(int index, const Box& box, LayerMask layers) {
-  const Lines columns(box.min.x, box.max.x);
-  const Lines rows(box.min.y, box.max.y);
+void OverlapGrid::Axis::Finish() {
+  for (int line = 1; line < kLines; ++line) begun[line] |= begun[line - 1];
+  for (int line = kLines - 1; line > 0; --line) unended[line - 1] |= unended[line];
+}
+
+void OverlapGrid::Clear() {
+  entries_.clear();
+  words_.clear();
+}
+
+void OverlapGrid::Insert(const Box& box, int layer, LayerMask layersMet) {
+  const Bits bit = Bits{1} << entries_.size() % kBitsPerWord;
+  Word& word = bit == 1 ? words_.emplace_back() : words_.back();
+  entries_.push_back(
+      {{box.min.x, box.max.x, kCellSize.x}, {box.min.y, box.max.y, kCellSize.y}, layer});
+  word.columns.Insert(entries_.back().columns, bit);
+  word.rows.Insert(entries_.back().rows, bit);
+  for (auto left = layersMet.bits; left; left &= left - 1) {
+    word.meeting[std::countr_zero(left)] |= bit;
+  }
+}
+
+void OverlapGrid::Finish() {
+  for (Word& word : words_) {
+    word.columns.Finish();
+    word.rows.Finish();
+  }
+}
+
+std::span<const int> OverlapGrid::NeighboursAfter(int index) {
+  const auto [columns, rows, layer] = entries_[index];
   neighbours_.clear();
   Bits later = ~Bits{1} << index % kBitsPerWord;
   for (int w = index / kBitsPerWord; w < std::ssize(words_); ++w, later = ~Bits{0}) {
     const Word& word = words_[w];
-    Bits onLayers = 0;
-    for (auto left = layers.bits & usedLayers_.bits; left; left &= left - 1) {
-      onLayers |= word.layers[std::countr_zero(left)];
-    }
-    if (!(onLayers & later)) continue;
-
-    Bits inColumns = 0;
-    Bits inRows = 0;
-    for (int i = 0; i < columns.count; ++i) inColumns |= word.columns[columns.At(i)];
-    for (int i = 0; i < rows.count; ++i) inRows |= word.rows[rows.At(i)];
-    for (Bits left = later & onLayers & inColumns & inRows; left; left &= left - 1) {
-      neighbours_.push_back(w * kBitsPerWord + std::countr_zero(left));
-    }
+    Bits left = later & word.meeting[layer] & word.columns.Within(columns) & word.rows.Within(rows);
+    for (; left; left &= left - 1) neighbours_.push_back(w * kBitsPerWord + std::countr_zero(left));
   }
   return neighbours_;
 }

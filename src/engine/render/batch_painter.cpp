@@ -52,6 +52,7 @@ void BatchPainter::Begin(DrawList& list, Vec2 viewSize) {
 void BatchPainter::SetBrush(const Brush& brush) {
   brush_ = brush;
   state_ = {.masking = brush.masking, .scissor = brush.scissor, .look = brush.look};
+  tone_ = {std::exchange(state_.look.saturation, 1), std::exchange(state_.look.brightness, 1)};
   // An unused tint must not part two batches.
   if (brush.look.strongTint <= 0) state_.look.tint = kWhite;
 }
@@ -104,7 +105,7 @@ void BatchPainter::DrawMesh(const SpriteData* sprite, std::span<const MeshVertex
   Use(sprite ? sprite->page : nullptr, nullptr);
   mesh_.clear();
   for (const auto& [position, uv, color] : vertices) {
-    mesh_.push_back({brush_.toDevice.Point(position), uv, position, Shade(color)});
+    mesh_.push_back({brush_.toDevice.Point(position), uv, position, Shade(color), tone_});
   }
   bool isMinified = false;
   for (std::size_t i = 0; sprite && !isMinified && i + 2 < indices.size(); i += 3) {
@@ -136,7 +137,7 @@ void BatchPainter::AddQuad(const Box& box, const Box& uv, const Affine& place, C
   if (shade == Pixel{}) return;
   const auto corner = [&](Vec2 point, Vec2 texel) {
     const Vec2 local = place.Point(point);
-    return DeviceVertex{brush_.toDevice.Point(local), texel, local, shade};
+    return DeviceVertex{brush_.toDevice.Point(local), texel, local, shade, tone_};
   };
   const DeviceVertex quad[] = {
       corner(box.min, uv.min), corner({box.max.x, box.min.y}, {uv.max.x, uv.min.y}),

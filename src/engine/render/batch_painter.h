@@ -48,6 +48,7 @@ class BatchPainter final : public Painter {
   Box view_;
   Brush brush_;
   DrawState state_;
+  Vec2 tone_;
   float texelCount_ = 0;  // Of the page or texture in use.
   bool hasCoveredView_ = false;
   std::vector<DeviceVertex> mesh_;

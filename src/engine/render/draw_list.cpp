@@ -23,6 +23,7 @@ void DrawList::Add(const DrawState& state, std::span<const DeviceVertex> vertice
   for (const std::uint16_t index : indices) batch.indices.push_back(first + index);
   batch.boxes.push_back(bounds);
   batch.needsMips |= isMinified;
+  batch.isToned |= vertices[0].tone != kPlainTone;
 }
 
 int DrawList::TriangleCount() const {
@@ -42,7 +43,7 @@ Batch& DrawList::BatchFor(const DrawState& state, const Box& bounds) {
   batch.state = state;
   batch.indices.clear();
   batch.boxes.clear();
-  batch.needsMips = false;
+  batch.needsMips = batch.isToned = false;
   return batch;
 }
 

@@ -13,11 +13,16 @@ namespace mirt {
 struct AtlasPage;
 class Texture;
 
+// A saturation and a brightness. Every fish pulses to a beat of its own, so these two looks go with
+// the vertices, where they part no batch.
+inline constexpr Vec2 kPlainTone{1, 1};
+
 struct DeviceVertex {
   Vec2 position;  // Device pixels from the viewport's bottom left.
   Vec2 uv;
   Vec2 local;   // The drawable's own pixels, in which the looks lay out their patterns.
   Pixel color;  // Premultiplied. Without alpha it adds, so that adding needs no state of its own.
+  Vec2 tone;
 };
 
 // What triangles must have in common to be drawn with one call.
@@ -28,7 +33,7 @@ struct DrawState {
   bool isOpaque = false;
   Masking masking = Masking::None;
   std::optional<Box> scissor;
-  Look look;
+  Look look;  // Without its tone.
 
   bool operator==(const DrawState&) const = default;
 };
@@ -38,6 +43,7 @@ struct Batch {
   std::vector<std::uint32_t> indices;
   std::vector<Box> boxes;  // Around each thing in it.
   bool needsMips = false;
+  bool isToned = false;
 };
 
 // A frame's triangles, gathered into as few batches as keep the picture the same. Its memory is

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/base/heap.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/picture_target.h"
 #include "engine/render/scene_recorder.h"
@@ -29,6 +30,7 @@ struct Renderer::Parts {
 };
 
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {
+  TuneHeapForTextures();
   current = this;
   SceneUnloaded().Connect(*this, [this] { parts_->device.Textures().OnSceneUnloaded(); });
 }

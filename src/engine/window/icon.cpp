@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/assets/page_reader.h"
 #include "engine/assets/sprite_data.h"
 
 namespace mirt {

@@ -65,12 +65,18 @@ TEST_F(RendererTest, DrawsByLayerThenOrderThenDepthWithOverlaysOnTop) {
 
 TEST_F(RendererTest, BatchesJoinOnlyWhereThePictureStaysTheSame) {
   AddSquare(kRed);
-  AddSquare(kGreen).look.brightness = 0.5f;
+  AddSquare(kGreen).look.hue = 0.5f;
   Square& last = AddSquare(kBlue);
   EXPECT_THAT(At({}), Shows(kBlue));
   EXPECT_EQ(Stats().drawCalls, 3);
   last.Object().SetPosition({4, 0});
   EXPECT_THAT(At({4, 0}), Shows(kBlue));
+  EXPECT_EQ(Stats().drawCalls, 2);
+  // Brightness and saturation part no batch, and stay with their own object.
+  last.look.brightness = 0;
+  AddSquare(kRed).Object().SetPosition({-4, 0});
+  EXPECT_THAT(At({4, 0}), Shows(kBlack));
+  EXPECT_THAT(At({-4, 0}), Shows(kRed));
   EXPECT_EQ(Stats().drawCalls, 2);
 }
 
@@ -158,16 +164,19 @@ TEST_F(RendererTest, EveryPatternShowsOnARigAndTheSameTwice) {
   }
 }
 
-TEST_F(RendererTest, PagesThatANewSceneDoesNotUseAreReleased) {
+TEST_F(RendererTest, PagesThatANewSceneDoesNotUseMakeRoomForItsOwn) {
   static constexpr SceneEntry kScenes[] = {{"Empty", [](SceneObject&) {}}};
   SetScenes(kScenes);
-  Make().Add<SpriteView>("items/Coin2"_sprite);
-  Picture();
-  EXPECT_GT(Stats().textureBytes, 0U);
-  LoadScene("Empty");
-  RunFor(2);
-  Picture();
-  EXPECT_EQ(Stats().textureBytes, 0U);
+  const auto bytesInNewSceneWith = [&](Sprite sprite) {
+    LoadScene("Empty");
+    RunFor(0.1f);
+    Make().Add<SpriteView>(sprite);
+    Picture();
+    return Stats().textureBytes;
+  };
+  const std::size_t small = bytesInNewSceneWith("ambience/Bubble"_sprite);
+  EXPECT_GT(bytesInNewSceneWith("items/Coin2"_sprite), small);
+  EXPECT_EQ(bytesInNewSceneWith("ambience/Bubble"_sprite), small);
 }
 
 TEST_F(RendererTest, ATranslucentLineIsEvenThroughItsRoundJoin) {

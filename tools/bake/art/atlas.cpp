@@ -14,15 +14,40 @@
 namespace mirt::bake {
 namespace {
 
-// A page file is its bare pixels in one Zstandard frame, which unpacks several times faster than a
-// PNG does.
+// A page file is the bare pixels of each mip level in one Zstandard frame, which unpacks several
+// times faster than a PNG does.
 constexpr int kCompressionLevel = 3;
 
-std::string Compress(const Bitmap& bitmap) {
-  const std::size_t size = bitmap.pixels.size() * sizeof(Pixel);
+Bitmap Halved(const Bitmap& bitmap) {
+  Bitmap half(bitmap.width / 2, bitmap.height / 2);
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const Pixel* upper = &bitmap.At(2 * x, 2 * y);
+      const Pixel* lower = &bitmap.At(2 * x, 2 * y + 1);
+      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+        const int sum =
+            upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel;
+        half.At(x, y).*channel = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
+std::vector<Pixel> WithMips(Bitmap bitmap) {
+  std::vector<Pixel> pixels = bitmap.pixels;
+  for (int level = 1; level <= AtlasPage::kMipLevels; ++level) {
+    bitmap = Halved(bitmap);
+    pixels.insert(pixels.end(), bitmap.pixels.begin(), bitmap.pixels.end());
+  }
+  return pixels;
+}
+
+std::string Compress(const std::vector<Pixel>& pixels) {
+  const std::size_t size = pixels.size() * sizeof(Pixel);
   std::string bytes(ZSTD_compressBound(size), '\0');
   const std::size_t used =
-      ZSTD_compress(bytes.data(), bytes.size(), bitmap.pixels.data(), size, kCompressionLevel);
+      ZSTD_compress(bytes.data(), bytes.size(), pixels.data(), size, kCompressionLevel);
   if (ZSTD_isError(used)) throw std::runtime_error(ZSTD_getErrorName(used));
   bytes.resize(used);
   return bytes;
@@ -57,7 +82,7 @@ void WriteAtlas(std::span<const Picture> pictures, const Path& folder) {
   int number = 0;
   for (const auto& [bitmap, entries] : Pack(pictures)) {
     const std::string file = fmt::format("{}.page", number++);
-    StoreBytes(folder / file, Compress(bitmap));
+    StoreBytes(folder / file, Compress(WithMips(bitmap)));
     index += fmt::format("page {} {} {}\n", file, bitmap.width, bitmap.height);
     for (const auto& [picture, texels] : entries) index += Describe(*picture, texels);
   }

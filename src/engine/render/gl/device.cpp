@@ -49,18 +49,19 @@ Device::Device() {
   describe(1, 2, GL_FLOAT, offsetof(DeviceVertex, uv));
   describe(2, 2, GL_FLOAT, offsetof(DeviceVertex, local));
   describe(3, 4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, color));
+  describe(4, 2, GL_FLOAT, offsetof(DeviceVertex, tone));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
 }
 
 void Device::Draw(const Frame& frame, const Box& viewport, Vec2 targetSize) {
+  textures_.PrepareFor(frame);
   viewport_ = viewport;
   SetBox(glViewport, viewport.min, viewport.Size());
   Clear(frame, targetSize);
   const std::span<const Batch> batches = frame.pictures.Batches();
   if (std::any_of(batches.begin(), batches.end(), IsMasked)) DrawMasks(frame.masks);
   DrawBatches(frame.pictures, false);
-  textures_.ReleaseUnused();
 }
 
 void Device::Clear(const Frame& frame, Vec2 targetSize) const {
@@ -97,7 +98,7 @@ void Device::DrawBatches(const DrawList& list, bool isMask) {
     const DrawState& state = batch.state;
     if (state.page) textures_.Bind(*state.page, batch.needsMips);
     if (state.texture) textures_.Bind(*state.texture);
-    programs_.Use(state, viewport_.Size(), isMask);
+    programs_.Use(batch, viewport_.Size(), isMask);
     Switch(GL_BLEND, !state.isOpaque);
     SetScissor(state.scissor);
     if (!isMask) SetMasking(state.masking);

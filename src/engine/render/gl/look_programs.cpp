@@ -33,6 +33,7 @@ constexpr Pattern kPatterns[] = {
 constexpr unsigned kTextured = 1U << std::size(kPatterns);
 constexpr unsigned kGraded = kTextured << 1;
 constexpr unsigned kMask = kTextured << 2;
+constexpr unsigned kToned = kTextured << 3;
 
 constexpr float kHueShiftRate = 0.2f;  // Turns a second.
 constexpr float kTintGain = 1.5f;      // So that a picture's middle tones become the tint itself.
@@ -43,8 +44,7 @@ constexpr double kTimeSpan = 3600;
 float ShaderTime() { return static_cast<float>(std::fmod(RealTime(), kTimeSpan)); }
 
 bool IsGraded(const Look& look) {
-  return look.saturation != 1 || look.brightness != 1 || look.hue != 0 || look.hueShift > 0 ||
-         look.strongTint > 0;
+  return look.hue != 0 || look.hueShift > 0 || look.strongTint > 0;
 }
 
 // Turns colours about the axis of the greys.
@@ -64,18 +64,19 @@ glm::mat3 ShadesOf(Color tint) {
   return {color * 0.299f, color * 0.587f, color * 0.114f};
 }
 
-// The looks that are linear in the colour, as one matrix.
+// The other looks that are linear in the colour, as one matrix.
 glm::mat3 Grade(const Look& look) {
   const glm::mat3 same(1);
   const glm::mat3 shift = Lerp(same, HueTurn(ShaderTime() * kHueShiftRate), Clamp01(look.hueShift));
-  const glm::mat3 saturation = Lerp(ShadesOf(kWhite), same, look.saturation);
   const glm::mat3 tint = Lerp(same, ShadesOf(look.tint * kTintGain), Clamp01(look.strongTint));
-  return tint * saturation * shift * HueTurn(look.hue) * look.brightness;
+  return tint * shift * HueTurn(look.hue);
 }
 
-unsigned FeaturesOf(const DrawState& state, bool isMask) {
+unsigned FeaturesOf(const Batch& batch, bool isMask) {
+  const DrawState& state = batch.state;
   unsigned features = (state.page || state.texture ? kTextured : 0) |
-                      (IsGraded(state.look) ? kGraded : 0) | (isMask ? kMask : 0);
+                      (IsGraded(state.look) ? kGraded : 0) | (isMask ? kMask : 0) |
+                      (batch.isToned ? kToned : 0);
   for (unsigned i = 0; i < std::size(kPatterns); ++i) {
     if (Clamp01(state.look.*kPatterns[i].amount) != kPatterns[i].off) features |= 1U << i;
   }
@@ -91,6 +92,7 @@ std::string Preamble(unsigned features) {
   define(kTextured - 1, "PATTERNED");
   define(kTextured, "TEXTURED");
   define(kGraded, "GRADED");
+  define(kToned, "TONED");
   define(kMask, "MASK");
   return text;
 }
@@ -110,18 +112,19 @@ LookPrograms::LookPrograms()
   ProgramFor(kTextured);
 }
 
-void LookPrograms::Use(const DrawState& state, Vec2 viewSize, bool isMask) {
-  const unsigned features = FeaturesOf(state, isMask);
+void LookPrograms::Use(const Batch& batch, Vec2 viewSize, bool isMask) {
+  const Look& look = batch.state.look;
+  const unsigned features = FeaturesOf(batch, isMask);
   const Program& program = ProgramFor(features);
   program.Use();
   glUniform2f(program.Uniform("viewSize"), viewSize.x, viewSize.y);
   if (features & kGraded) {
-    glUniformMatrix3fv(program.Uniform("grade"), 1, GL_FALSE, glm::value_ptr(Grade(state.look)));
+    glUniformMatrix3fv(program.Uniform("grade"), 1, GL_FALSE, glm::value_ptr(Grade(look)));
   }
   if (!(features & (kTextured - 1))) return;
   glUniform1f(program.Uniform("time"), ShaderTime());
   for (const Pattern& pattern : kPatterns) {
-    glUniform1f(program.Uniform(pattern.uniform), Clamp01(state.look.*pattern.amount));
+    glUniform1f(program.Uniform(pattern.uniform), Clamp01(look.*pattern.amount));
   }
 }
 

@@ -16,7 +16,7 @@ class LookPrograms {
   LookPrograms();
 
   // Makes the right program current and sets its uniforms. A mask's drops its translucent pixels.
-  void Use(const DrawState& state, Vec2 viewSize, bool isMask);
+  void Use(const Batch& batch, Vec2 viewSize, bool isMask);
 
  private:
   const Program& ProgramFor(unsigned features);

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/assets/page_reader.h"
 #include "engine/assets/sprite_data.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
-#include "engine/time/clock.h"
 
 namespace mirt::gl {
 namespace {
-
-constexpr double kGraceSeconds = 1;
 
 void Configure(GLuint sampler, GLint minifyingFilter) {
   glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minifyingFilter);
@@ -28,6 +27,19 @@ TextureObject Upload(const Bitmap& bitmap) {
   return object;
 }
 
+// Likewise. A page that cannot be read is reported and shows nothing.
+TextureObject Upload(const AtlasPage& page, bool hasMips) {
+  const int levels = hasMips ? 1 + AtlasPage::kMipLevels : 1;
+  TextureObject object = TextureObject::Make();
+  glBindTexture(GL_TEXTURE_2D, object);
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, page.width, page.height);
+  const bool isRead = ReadPage(page, levels, [](const PageStrip& strip) {
+    glTexSubImage2D(GL_TEXTURE_2D, strip.level, 0, strip.top, strip.width, strip.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, strip.pixels.data());
+  });
+  return isRead ? std::move(object) : Upload(Bitmap(1, 1));
+}
+
 }  // namespace
 
 TextureStore::TextureStore() {
@@ -37,20 +49,12 @@ TextureStore::TextureStore() {
 }
 
 void TextureStore::Bind(const AtlasPage& page, bool needsMips) {
-  if (page.index >= std::ssize(pages_)) pages_.resize(page.index + 1);
-  Page& kept = pages_[page.index];
+  Page& kept = PlaceOf(page);
   if (!kept.object) {
-    // A page that cannot be read is reported once and shows nothing.
-    const Bitmap pixels = LoadPage(page).value_or(Bitmap(1, 1));
-    kept = {Upload(pixels), pixels.pixels.size() * sizeof(Pixel)};
+    kept.object = Upload(page, kept.hasMips);
+    kept.bytes = sizeof(Pixel) * page.width * page.height * (kept.hasMips ? 4 : 3) / 3;
   }
-  kept.isInUse = true;
   glBindTexture(GL_TEXTURE_2D, kept.object);
-  if (needsMips && !std::exchange(kept.hasMips, true)) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, AtlasPage::kMipLevels);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    kept.bytes += kept.bytes / 3;
-  }
   glBindSampler(0, needsMips ? mipmapped_ : plain_);
 }
 
@@ -74,21 +78,31 @@ void TextureStore::Bind(const Texture& texture) {
 }
 
 void TextureStore::OnSceneUnloaded() {
-  // Scenes that follow each other quickly must not pile their pages up.
-  ReleaseUnusedPages();
   for (Page& page : pages_) page.isInUse = false;
-  releaseTime_ = RealTime() + kGraceSeconds;
 }
 
-void TextureStore::ReleaseUnused() {
+void TextureStore::PrepareFor(const Frame& frame) {
   std::erase_if(copies_, [](const Copy& copy) { return !copy.source; });
-  if (RealTime() >= releaseTime_) ReleaseUnusedPages();
+  bool needsRoom = false;
+  for (const DrawList* list : {&frame.masks, &frame.pictures}) {
+    for (const Batch& batch : list->Batches()) {
+      if (!batch.state.page) continue;
+      Page& page = PlaceOf(*batch.state.page);
+      if (batch.needsMips && !page.hasMips) page = {.hasMips = true};
+      page.isInUse = true;
+      needsRoom |= !page.object;
+    }
+  }
+  if (!needsRoom) return;
+  // Remembering the need for mips spares loading the page twice the next time.
+  for (Page& page : pages_) {
+    if (!page.isInUse) page = {.hasMips = page.hasMips};
+  }
 }
 
-void TextureStore::ReleaseUnusedPages() {
-  for (Page& page : pages_) {
-    if (!page.isInUse) page = {};
-  }
+TextureStore::Page& TextureStore::PlaceOf(const AtlasPage& page) {
+  if (page.index >= std::ssize(pages_)) pages_.resize(page.index + 1);
+  return pages_[page.index];
 }
 
 std::size_t TextureStore::Bytes() const {

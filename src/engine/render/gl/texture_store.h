@@ -8,6 +8,7 @@
 
 namespace mirt {
 struct AtlasPage;
+struct Frame;
 class Texture;
 }  // namespace mirt
 
@@ -21,10 +22,10 @@ class TextureStore {
   void Bind(const AtlasPage& page, bool needsMips);
   void Bind(const Texture& texture);
 
-  // A page stays for as long as the scene that drew it. After that it is released, unless the new
-  // scene shows it within its first moments.
+  // A page stays for as long as the scene that drew it, and after that until room is needed.
   void OnSceneUnloaded();
-  void ReleaseUnused();
+  // Before a frame is drawn: keeps what it needs, and makes room if anything is to be loaded.
+  void PrepareFor(const Frame& frame);
 
   std::size_t Bytes() const;
 
@@ -42,13 +43,12 @@ class TextureStore {
     int height = 0;
   };
 
-  void ReleaseUnusedPages();
+  Page& PlaceOf(const AtlasPage& page);
 
   std::vector<Page> pages_;  // By `AtlasPage::index`.
   std::vector<Copy> copies_;
   Sampler plain_ = Sampler::Make();
   Sampler mipmapped_ = Sampler::Make();
-  double releaseTime_ = 0;
 };
 
 }  // namespace mirt::gl

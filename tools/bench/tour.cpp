@@ -1,0 +1,113 @@
+// The cases that visit every scene.
+
+#include <algorithm>
+#include <set>
+
+#include "app/scenes.h"
+#include "bench/cases.h"
+#include "bench/drawn_game.h"
+#include "bench/process.h"
+#include "bench/timing.h"
+#include "core/state/cs_scenes.h"
+#include "playtest/start.h"
+
+namespace mirt::bench {
+namespace {
+
+struct Stop {
+  std::string_view name;
+  std::string_view mode;  // As for playtest's `start`.
+  int level = 1;
+  std::string_view scene;  // If it is not the mode's own.
+  std::string_view script;
+};
+
+constexpr Stop kTour[] = {
+    {"menu", "menu", 45},
+    {"shop", "menu", 45, {}, "wait-press BarButtonsExtra/ButtonShop"},
+    {"pets", "menu", 45, {}, "wait-press BarButtonsExtra/ButtonPets"},
+    {"missions", "menu", 45, {}, "wait-press ButtonMissions"},
+    {"selector", "menu", 45, CS::SCENE_NAME__LEVEL_SELECTOR},
+    {"stage1", "adventure", 8},
+    {"stage2", "adventure", 17},
+    {"stage3", "adventure", 26},
+    {"stage4", "adventure", 35},
+    {"stage5", "adventure", 44},
+    {"match3_map", "match3-map", 12},
+    {"rush", "rush"},
+    {"match3", "match3", 12},
+    {"zen", "zen"},
+    {"pairs", "pairs"},
+    {"arena_menu", "arena", 1, CS::SCENE_NAME__MINI_GAME__TOLLWICK},
+    {"arena", "arena"},
+    {"gallery_menu", "gallery", 1, CS::SCENE_NAME__MINI_GAME__PELLTOSS},
+    {"gallery", "gallery"},
+    {"splash", "menu", 45, CS::SCENE_NAME__SPLASH},
+};
+
+constexpr float kSettlingSeconds = 4;
+constexpr int kFramesPerStop = 21;
+
+struct Visit {
+  std::string name;
+  double loadMilliseconds;
+  double frameMilliseconds;
+};
+
+// Without the transition, whose cover would put off the loading of pictures to a later frame.
+Visit Pay(DrawnGame& game, const Stop& stop) {
+  const playtest::Mode* mode = playtest::Registered<playtest::Mode>::Find(stop.mode);
+  if (!mode) playtest::Fail("there is no mode \"{}\"", stop.mode);
+  const std::string_view modeScene = mode->prepare(stop.level);
+  LoadScene(stop.scene.empty() ? modeScene : stop.scene);
+  const double load = game.TimeFrame();
+
+  if (mode->enter) mode->enter(game.GetSession(), stop.level);
+  if (!stop.script.empty()) game.Play(stop.script);
+  game.GetSession().Wait(kSettlingSeconds);
+  std::vector<double> frames(kFramesPerStop);
+  std::ranges::generate(frames, [&] { return game.TimeFrame(); });
+  return {std::string(stop.name), load, Median(frames)};
+}
+
+std::vector<Visit> Tour(DrawnGame& game) {
+  game.Play("start menu 45");
+  std::vector<Visit> visits;
+  std::set<std::string_view> seen;
+  for (const Stop& stop : kTour) {
+    visits.push_back(Pay(game, stop));
+    seen.insert(SceneName());
+  }
+  for (const SceneEntry& scene : AllScenes()) {
+    if (!seen.contains(scene.name)) playtest::Fail("the tour leaves out {}", scene.name);
+  }
+  return visits;
+}
+
+}  // namespace
+
+Figures Startup() {
+  DrawnGame game;
+  game.Draw();
+  const double firstFrame = MillisecondsSinceLaunch();
+  const Visit slowest = std::ranges::max(Tour(game), {}, &Visit::loadMilliseconds);
+  return {{"first_frame_ms", firstFrame}, {"scene_load_ms", slowest.loadMilliseconds}};
+}
+
+Figures Memory() {
+  DrawnGame game;
+  game.Draw();
+  Tour(game);
+  return {{"rss_mb", PeakResidentMegabytes()}};
+}
+
+Figures Screens() {
+  DrawnGame game;
+  Figures figures;
+  for (const Visit& visit : Tour(game)) {
+    figures.push_back({visit.name + "_ms", visit.frameMilliseconds});
+  }
+  return figures;
+}
+
+}  // namespace mirt::bench
