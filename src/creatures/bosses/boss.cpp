@@ -1,7 +1,8 @@
 #include "creatures/bosses/boss.h"
 
+#include <ranges>
+
 #include "core/audio/sound.h"
-#include "core/state/cs_screen.h"
 #include "core/state/cs_tank.h"
 #include "core/utils/random.h"
 #include "creatures/bosses/boss_kinds.h"
@@ -35,10 +36,10 @@ Boss::Boss() : EntityFinal(E_EntityType::Boss) {
 
 const BossKind& Boss::Kind() const { return KindOfBoss(bossId); }
 
-float Boss::Facing() const { return (SkeletonScaleX() > 0) == isGxfLookingRight ? 1 : -1; }
+Vec2 Boss::Feet() const { return Position() - Vec2{0, kWalkerHeight * Object().Scale().y}; }
 
 void Boss::InitBoss(bool isJumpIn, Vec2 position) {
-  if (CS::IS_SCREEN_TOO_SQUARE) Object().SetScale(Object().Scale() * kSquareScreenScale);
+  FitToScreen();
   InitBossXtra();
   CalculateDifficulty();
   InitPhysics();
@@ -139,7 +140,12 @@ void Boss::OnFrame() {
 }
 
 void Boss::UpdateMove() {
-  if (!mEntitySaved->isChasingFood) UpdateMove_Swim_Go();
+  if (!mEntitySaved->isChasingFood) return UpdateMove_Swim_Go();
+  if (Kind().lunges && stateAnimation == Idle) InitMove_Swim(false);
+}
+
+bool Boss::IsStandingStill() const {
+  return mEntitySaved->isAttacking || (Kind().lunges && mEntitySaved->isResting);
 }
 
 void Boss::OnPhysicsStep() {
@@ -193,6 +199,14 @@ void Boss::OnPointerDown(const PointerEvent&) {
 
 Boss* BossOfWeakness(const Collider& collider) {
   return collider.Layer() == layer::kTriggerWeakness ? collider.Object().GetAbove<Boss>() : nullptr;
+}
+
+std::vector<Boss*> ValidBosses() {
+  std::vector<Boss*> bosses;
+  for (const Entity* entry : GB.bossCurrent | std::views::reverse) {
+    if (entry && UtilsMirt::IsValidBoss(entry->bossComp)) bosses.push_back(entry->bossComp);
+  }
+  return bosses;
 }
 
 bool UtilsMirt::IsValidBoss(const Boss* boss) {

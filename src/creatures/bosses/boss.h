@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/state/creature_records.h"
 #include "engine/base/signal.h"
@@ -65,16 +66,10 @@ class Boss : public EntityFinal, public PointerReceiver {
   bool enableMoreAttackTypes = false;
 
  protected:
-  static constexpr float kSquareScreenScale = 0.8f;
-
   Boss();
 
-  // Counts the timer of a state down by this frame. True when that ends the state.
-  static bool RunsOut(bool& isOn, float& timer);
-
   const BossKind& Kind() const;
-  // 1 to the right, -1 to the left.
-  float Facing() const;
+  Vec2 Feet() const;  // of a walker
   Vec2 ProjectilePoint() const { return skeletonAnimation->BonePosition("muzzle"); }
 
   // Between its record's binding and its arrival.
@@ -86,8 +81,7 @@ class Boss : public EntityFinal, public PointerReceiver {
   void StartXtraBase() override;
   void initMaterial() override;
   void OnFrame() override;
-  virtual void UpdateMove();
-  virtual bool IsStandingStill() const { return mEntitySaved->isAttacking; }
+  virtual bool IsStandingStill() const;
   // A press that neither killed it nor passed through it.
   virtual void PointerPressed() {}
   virtual void EndRest() {}
@@ -124,6 +118,7 @@ class Boss : public EntityFinal, public PointerReceiver {
   static constexpr float kAtOnce = 1;
 
   void JumpIn();
+  void UpdateMove();
   void OnPhysicsStep() override;
   void OnDestroy() override;
 
@@ -151,6 +146,9 @@ class Boss : public EntityFinal, public PointerReceiver {
 
 // The boss whose weakness that is, or none for any other collider.
 Boss* BossOfWeakness(const Collider& collider);
+
+// Those that have arrived and are alive, the newest first. A copy: a blow may change the list.
+std::vector<Boss*> ValidBosses();
 
 namespace UtilsMirt {
 

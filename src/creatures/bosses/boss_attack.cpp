@@ -8,6 +8,7 @@
 #include "tank/entities/fish.h"
 #include "tank/entities/targeting.h"
 #include "tank/rules/run.h"
+#include "tank/rules/timer.h"
 
 namespace mirt {
 namespace {

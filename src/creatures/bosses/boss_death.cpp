@@ -6,10 +6,10 @@
 #include "creatures/bosses/boss.h"
 #include "creatures/bosses/boss_spawning.h"
 #include "creatures/bosses/health_bar.h"
-#include "creatures/projectiles/impact.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/scene_object.h"
 #include "tank/effects/floating_number.h"
+#include "tank/effects/impact.h"
 #include "tank/effects/vfx.h"
 #include "tank/items/money.h"
 #include "tank/level/manager_game.h"
@@ -64,7 +64,7 @@ void Boss::DieNow() {
   StopFighting();
   StartRoutine(SlowMotion());
   PlaySound(acSound_ExplosionCrash);
-  Jolt(CS::CAMERA_SHAKE_TYPE__EXPLOSION_BIG);
+  Jolt(Blow::Big);
   ShowVfxExplosionTextBig(Position(), true);
 
   // Ice would hold the clip on its first pose.
@@ -108,7 +108,7 @@ Routine Boss::Explode() {
 
   co_await RealSeconds(kExplosionGatherSeconds);
   if (GB.isQuittingFromPaused) co_return;
-  Jolt(CS::CAMERA_SHAKE_TYPE__EXPLOSION_BIG);
+  Jolt(Blow::Big);
   if (!UtilsMirt::isVirtualTank()) DropLoot(Position());
   FadeAway();
 }

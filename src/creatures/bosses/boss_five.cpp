@@ -29,17 +29,6 @@ void BossFive::UpdateFindFood(bool willCalculateSpeed) {
   Boss::UpdateFindFood(willCalculateSpeed);
 }
 
-void BossFive::UpdateMove() {
-  if (mEntitySaved->isChasingFood && stateAnimation == E_AnimationState::Idle) {
-    return InitMove_Swim(false);
-  }
-  Boss::UpdateMove();
-}
-
-bool BossFive::IsStandingStill() const {
-  return Boss::IsStandingStill() || mEntitySaved->isResting;
-}
-
 bool BossFive::IsPrey(const Collider& other) const { return FoodOf(other) || Boss::IsPrey(other); }
 
 void BossFive::BeginAttack(bool) {

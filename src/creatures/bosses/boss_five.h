@@ -7,8 +7,6 @@ namespace mirt {
 // The glutton. Bullets barely scratch him, but he prefers pellets to fish, and each one hurts him.
 class BossFive : public Boss {
   void UpdateFindFood(bool willCalculateSpeed) override;
-  void UpdateMove() override;
-  bool IsStandingStill() const override;
   bool AttacksOnContact() const override { return true; }
   bool IsPrey(const Collider& other) const override;
   void BeginAttack(bool isSecond) override;

@@ -7,6 +7,7 @@
 #include "creatures/projectiles/contact.h"
 #include "tank/effects/vfx.h"
 #include "tank/entities/fish.h"
+#include "tank/rules/timer.h"
 
 namespace mirt {
 namespace {

@@ -2,18 +2,13 @@
 
 #include <iterator>
 
+#include "tank/entities/triggers.h"
+
 namespace mirt {
 namespace {
 
 using enum E_LevelId;
 using enum Tactic;
-
-constexpr ColliderOptions Circle(float radius, Vec2 centre = {}) {
-  return {.radius = radius, .offset = centre};
-}
-constexpr ColliderOptions Slab(Vec2 size, Vec2 centre = {}) {
-  return {.size = size, .offset = centre};
-}
 
 constexpr ColliderOptions kWalkerSolid = Slab({2.6f, 2 * kWalkerHeight});
 
@@ -23,12 +18,13 @@ constexpr BossKind kKinds[] = {
      .moveId = E_MoveId::Swim,
      .tactic = Hunts,
      .pace = {2, 3, 1.5f, 2.35f, 400},
+     .lunges = true,
      .shape = {.rig = "bosses/One"_rig,
                .barHeight = 2.1f,
-               .solid = Circle(1),
-               .weakness = Circle(1, {0.2f, 0.2f}),
-               .attackArea = Circle(0.8f, {0.9f, -0.1f}),
-               .weapon = Circle(1.6f, {1.3f, -0.3f})}},
+               .solid = Disc(1),
+               .weakness = Disc(1, {0.2f, 0.2f}),
+               .attackArea = Disc(0.8f, {0.9f, -0.1f}),
+               .weapon = Disc(1.6f, {1.3f, -0.3f})}},
     {.firstLevel = _1_6,
      .moveId = E_MoveId::Go,
      .tactic = Alternates,
@@ -36,8 +32,8 @@ constexpr BossKind kKinds[] = {
      .shape = {.rig = "bosses/Two"_rig,
                .barHeight = 2.3f,
                .solid = kWalkerSolid,
-               .weakness = Circle(1.1f, {0, 0.4f}),
-               .weapon = Circle(1.2f, {1.1f, -0.1f})}},
+               .weakness = Disc(1.1f, {0, 0.4f}),
+               .weapon = Disc(1.2f, {1.1f, -0.1f})}},
     {.firstLevel = _2_1,
      .moveId = E_MoveId::Go,
      .tactic = Alternates,
@@ -45,7 +41,7 @@ constexpr BossKind kKinds[] = {
      .shape = {.rig = "bosses/Three"_rig,
                .barHeight = 2.3f,
                .solid = kWalkerSolid,
-               .weakness = Circle(1.1f, {0, 0.1f})}},
+               .weakness = Disc(1.1f, {0, 0.1f})}},
     {.firstLevel = _2_5,
      .moveId = E_MoveId::Swim,
      .tactic = Alternates,
@@ -53,19 +49,20 @@ constexpr BossKind kKinds[] = {
      .needsFish = true,
      .shape = {.rig = "bosses/Four"_rig,
                .barHeight = 2.2f,
-               .solid = Circle(1.2f),
-               .weakness = Circle(0.95f, {0.1f, 0.2f}),
-               .weapon = Circle(1)}},
+               .solid = Disc(1.2f),
+               .weakness = Disc(0.95f, {0.1f, 0.2f}),
+               .weapon = Disc(1)}},
     {.firstLevel = _3_1,
      .moveId = E_MoveId::Swim,
      .tactic = Hunts,
      .pace = {0.5f, 1, 1.5f, 2.25f, 1000},
+     .lunges = true,
      .shape = {.rig = "bosses/Five"_rig,
                .barHeight = 1.6f,
-               .solid = Circle(0.9f),
-               .weakness = Circle(1.05f),
-               .attackArea = Circle(0.75f, {0.7f, -0.1f}),
-               .weapon = Circle(1, {0.8f, -0.1f})}},
+               .solid = Disc(0.9f),
+               .weakness = Disc(1.05f),
+               .attackArea = Disc(0.75f, {0.7f, -0.1f}),
+               .weapon = Disc(1, {0.8f, -0.1f})}},
     {.firstLevel = _3_5,
      .moveId = E_MoveId::Swim,
      .tactic = Hunts,
@@ -75,10 +72,10 @@ constexpr BossKind kKinds[] = {
                .facesRight = false,
                .scale = 0.75f,
                .barHeight = 2.1f,
-               .solid = Circle(1.2f),
-               .weakness = Circle(1.3f, {0, 0.1f}),
-               .attackArea = Circle(0.8f, {0, -0.2f}),
-               .weapon = Circle(2.1f, {0, -0.2f})}},
+               .solid = Disc(1.2f),
+               .weakness = Disc(1.3f, {0, 0.1f}),
+               .attackArea = Disc(0.8f, {0, -0.2f}),
+               .weapon = Disc(2.1f, {0, -0.2f})}},
     {.firstLevel = _4_1,
      .moveId = E_MoveId::Swim,
      .tactic = Hunts,
@@ -87,10 +84,10 @@ constexpr BossKind kKinds[] = {
      .shape = {.rig = "bosses/Seven"_rig,
                .facesRight = false,
                .barHeight = 1.35f,
-               .solid = Circle(0.8f),
-               .weakness = Circle(0.8f),
-               .attackArea = Circle(0.5f, {0, -0.3f}),
-               .weapon = Circle(1.3f, {0, -0.3f})}},
+               .solid = Disc(0.8f),
+               .weakness = Disc(0.8f),
+               .attackArea = Disc(0.5f, {0, -0.3f}),
+               .weapon = Disc(1.3f, {0, -0.3f})}},
     {.firstLevel = _4_5,
      .moveId = E_MoveId::Go,
      .tactic = Fences,
@@ -98,7 +95,7 @@ constexpr BossKind kKinds[] = {
      .shape = {.rig = "bosses/Eight"_rig,
                .barHeight = 2.35f,
                .solid = kWalkerSolid,
-               .weakness = Circle(1, {0, 0.5f}),
+               .weakness = Disc(1, {0, 0.5f}),
                .attackArea = Slab({1.6f, 2.2f}, {1.5f, 0.5f}),
                .weapon = Slab({2.2f, 2.6f}, {1.7f, 0.6f})}},
     {.firstLevel = _5_1,
@@ -110,7 +107,7 @@ constexpr BossKind kKinds[] = {
                .facesRight = false,
                .barHeight = 1.75f,
                .solid = Slab({3, 2.2f}, {0, -0.2f}),
-               .weakness = Circle(1, {-0.4f, 0}),
+               .weakness = Disc(1, {-0.4f, 0}),
                .attackArea = Slab({2.6f, 1.4f}, {0, -0.2f}),
                .weapon = Slab({3.2f, 2.1f}, {0, -0.35f})}},
 };

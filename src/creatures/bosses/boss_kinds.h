@@ -41,6 +41,7 @@ struct BossKind {
   Tactic tactic;
   BossPace pace;
   bool needsFish = false;  // it does not attack in an empty tank
+  bool lunges = false;     // it leaves its idle pose to chase, and hangs still while it rests
   bool turns = true;       // false for art that faces the player
   BossShape shape;
 };

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "core/audio/sound.h"
-#include "core/fx/camera_fx.h"
 #include "core/resources/effects.h"
 #include "creatures/bosses/boss_kinds.h"
 #include "creatures/projectiles/contact.h"
-#include "creatures/projectiles/impact.h"
 #include "creatures/projectiles/missile.h"
+#include "tank/effects/impact.h"
 #include "tank/effects/vfx.h"
 #include "tank/entities/fish.h"
 
@@ -75,7 +74,7 @@ void BossNine::EndRest() {
 void BossNine::NowAttack() {
   Fish* victim = DrawVictim();
   if (!victim || victim->mFishSaved->isBoughtForVTTank) return;
-  UtilsMirt::CameraShake(CS::CAMERA_SHAKE_TYPE__EXPLOSION_SMALL);
+  Rattle();
   PlaySound(acSound_ShootRocket);
   ShowVfx(ManagerResource::vfxFlashBlue, ProjectilePoint(), {1, 1}, kFlashSeconds);
   LaunchMissile(ProjectilePoint(), *victim);

@@ -5,10 +5,10 @@
 #include "core/resources/sorting_layers.h"
 #include "core/resources/sprites.h"
 #include "core/utils/delay.h"
-#include "creatures/projectiles/impact.h"
 #include "engine/animation/tween.h"
 #include "engine/render/sprite_view.h"
 #include "engine/scene/scene_object.h"
+#include "tank/effects/impact.h"
 #include "tank/effects/vfx.h"
 
 namespace mirt {
@@ -33,14 +33,7 @@ void BossOne::Guide() {
   tween::After(view, kHandSeconds, [&hand] { hand.Destroy(); });
 }
 
-void BossOne::UpdateMove() {
-  if (mEntitySaved->isChasingFood && stateAnimation == Idle) return InitMove_Swim(false);
-  Boss::UpdateMove();
-}
-
-bool BossOne::IsStandingStill() const {
-  return Boss::IsStandingStill() || mEntitySaved->isResting || stateAnimation == Idle;
-}
+bool BossOne::IsStandingStill() const { return Boss::IsStandingStill() || stateAnimation == Idle; }
 
 void BossOne::BeginAttack(bool) {
   stopChasingFood_Swim();
@@ -50,7 +43,7 @@ void BossOne::BeginAttack(bool) {
 void BossOne::NowAttack() { PlaySound(acSound_ExplosionAcid); }
 
 void BossOne::CheckAttackDamage() {
-  Jolt(CS::CAMERA_SHAKE_TYPE__EXPLOSION_MEDIUM);
+  Jolt(Blow::Medium);
   ShowVfx(ManagerResource::vfxExplosionAcid, ProjectilePoint(), {1, 1}, kAcidSeconds);
   Sweep();
 }

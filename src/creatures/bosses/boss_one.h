@@ -10,7 +10,6 @@ class BossOne : public Boss {
   void Guide() override;
 
  private:
-  void UpdateMove() override;
   bool IsStandingStill() const override;
   bool AttacksOnContact() const override { return mBossSaved->timerGonnaAttack <= 0; }
   void BeginAttack(bool isSecond) override;

@@ -1,10 +1,9 @@
 #include "creatures/bosses/boss_seven.h"
 
 #include "core/audio/sound.h"
-#include "core/fx/camera_fx.h"
 #include "core/resources/effects.h"
 #include "creatures/bosses/tentacle.h"
-#include "creatures/projectiles/impact.h"
+#include "tank/effects/impact.h"
 #include "tank/effects/vfx.h"
 
 namespace mirt {
@@ -20,7 +19,7 @@ void BossSeven::BeginAttack(bool) {
 }
 
 void BossSeven::CheckAttackDamage() {
-  UtilsMirt::CameraShake(CS::CAMERA_SHAKE_TYPE__EXPLOSION_SMALL);
+  Rattle();
   PlaySound(acSound_ExplosionMetal);
   ShowVfx(ManagerResource::vfxExplosionBiteYellow, ProjectilePoint());
   Sweep();
@@ -31,7 +30,7 @@ void BossSeven::RunOutOfHealth() {
   mBossSaved->health = healthMax;
   HealthWasChanged.Emit(healthMax);
   tentacle_->RemoveBodyPart();
-  Jolt(CS::CAMERA_SHAKE_TYPE__EXPLOSION_MEDIUM);
+  Jolt(Blow::Medium);
   ShowVfxExplosionTextBig(Position(), false);
 }
 

@@ -1,15 +1,14 @@
 #include "creatures/bosses/boss_six.h"
 
 #include "core/audio/sound.h"
-#include "core/fx/camera_fx.h"
 #include "core/resources/effects.h"
 #include "core/state/cs_screen.h"
 #include "core/state/cs_tank.h"
 #include "core/state/run_records.h"
 #include "creatures/bosses/boss_spawning.h"
-#include "creatures/projectiles/impact.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/scene_object.h"
+#include "tank/effects/impact.h"
 #include "tank/effects/vfx.h"
 #include "tank/rules/run.h"
 
@@ -41,8 +40,8 @@ void BossSix::InitBossXtra() {
 }
 
 void BossSix::CalculateSize(bool isAnimated) {
-  const float scale =
-      GrowthOf(*mBossSaved).scale * (CS::IS_SCREEN_TOO_SQUARE ? kSquareScreenScale : 1);
+  const float scale = GrowthOf(*mBossSaved).scale *
+                      (CS::IS_SCREEN_TOO_SQUARE ? CS::RATIO_SIZE_FOR_SQUARE_SCREEN : 1);
   if (isAnimated) {
     tween::Scale(Object(), scale, kGrowSeconds).Curve(Ease::OutBack);
   } else {
@@ -72,7 +71,7 @@ void BossSix::BeginAttack(bool) {
 }
 
 void BossSix::CheckAttackDamage() {
-  UtilsMirt::CameraShake(CS::CAMERA_SHAKE_TYPE__EXPLOSION_SMALL);
+  Rattle();
   ShowVfxBehind(ManagerResource::vfxExplosionSmashNova, Position(),
                 GrowthOf(*mBossSaved).smashScale);
   Sweep();

@@ -56,11 +56,10 @@ void ArrangeBoss(Boss& boss, bool isRemoved) {
   ManagerGame::instance->PrepareNextBosses();
 }
 
-bool RefreshHasAliveBoss() {
+void RefreshHasAliveBoss() {
   GB.hasAliveBoss = std::ranges::any_of(GB.bossCurrent, [](const Entity* boss) {
     return boss && !boss->bossComp->mEntitySaved->isDead;
   });
-  return GB.hasAliveBoss;
 }
 
 }  // namespace mirt::UtilsMirt

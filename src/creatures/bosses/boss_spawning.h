@@ -23,8 +23,7 @@ Boss& RestoreBoss(std::shared_ptr<M_BossSaved> record);
 // last one.
 void ArrangeBoss(Boss& boss, bool isRemoved);
 
-// Sets `GB.hasAliveBoss`, and gives it.
-bool RefreshHasAliveBoss();
+void RefreshHasAliveBoss();
 
 }  // namespace UtilsMirt
 }  // namespace mirt

@@ -1,6 +1,7 @@
 #include "core/state/cs_tank.h"
 #include "creatures/bosses/boss.h"
 #include "tank/entities/roster.h"
+#include "tank/rules/timer.h"
 
 namespace mirt {
 namespace {
@@ -20,13 +21,6 @@ void Approach(float& value, float target, float maxChange) {
 }
 
 }  // namespace
-
-bool Boss::RunsOut(bool& isOn, float& timer) {
-  if (!isOn) return false;
-  timer -= FrameSeconds();
-  isOn = timer >= 0;
-  return !isOn;
-}
 
 void Boss::StartFear() {
   mBossSaved->isFearing = mBossSaved->isTweening_Fear = true;
@@ -93,7 +87,7 @@ void Boss::SufferAttackOf(E_PetId attacker) {
 
 void Boss::UpdateStatus() {
   M_BossSaved& saved = *mBossSaved;
-  if (saved.timerHit > 0) saved.timerHit -= FrameSeconds();
+  RunsOut(saved.timerHit);
   if (mEntitySaved->isPoisonous) UpdatePoison();
   if (RunsOut(saved.isFearing, saved.timerFearing)) saved.isTweening_Fear = false;
   RunsOut(saved.isUndamagable_ByPetAttackFire, saved.timerUndamagable_ByPetAttackFire);

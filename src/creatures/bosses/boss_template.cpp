@@ -11,10 +11,10 @@
 #include "creatures/bosses/boss_six.h"
 #include "creatures/bosses/boss_three.h"
 #include "creatures/bosses/boss_two.h"
-#include "creatures/projectiles/contact.h"
 #include "engine/scene/scene_object.h"
 #include "tank/entities/creature_body.h"
 #include "tank/entities/layers.h"
+#include "tank/entities/triggers.h"
 
 namespace mirt {
 namespace {
@@ -30,28 +30,6 @@ Boss& AddAs(SceneObject& object) {
 constexpr Boss& (*kAdders[])(SceneObject&) = {AddAs<BossOne>,   AddAs<BossTwo>,   AddAs<BossThree>,
                                               AddAs<BossFour>,  AddAs<BossFive>,  AddAs<BossSix>,
                                               AddAs<BossSeven>, AddAs<BossEight>, AddAs<BossNine>};
-
-// Tells a boss's triggers apart: its own hooks would get the contacts of all of them.
-class BossTrigger : public Component {
- public:
-  explicit BossTrigger(Callback<Collider&> stay) : stay_(std::move(stay)) {}
-
-  void OnTriggerStay(Collider& other) override {
-    if (DoContactsCount()) stay_(other);
-  }
-
- private:
-  Callback<Collider&> stay_;
-};
-
-Collider* AddFishTrigger(Boss& boss, std::string name, ColliderOptions shape,
-                         void (Boss::*stay)(Collider&)) {
-  if (shape.radius == 0 && shape.size == Vec2{}) return nullptr;
-  shape.layer = layer::kBossWeapon;
-  Collider& trigger = AddTrigger(boss, std::move(name), shape);
-  trigger.Object().Add<BossTrigger>(Callback<Collider&>(boss, stay));
-  return &trigger;
-}
 
 }  // namespace
 
@@ -76,8 +54,10 @@ Boss& BuildBoss(SceneObject& parent, E_BossId id) {
   ColliderOptions weakness = shape.weakness;
   weakness.layer = layer::kTriggerWeakness;
   boss.colliderWeakness = AddTrigger(boss, "Weakness", weakness);
-  AddFishTrigger(boss, "AttackArea", shape.attackArea, &Boss::AttackAreaStay);
-  boss.colliderWeapon = AddFishTrigger(boss, "Weapon", shape.weapon, &Boss::WeaponStay);
+  AddHookedTrigger(boss, "AttackArea", shape.attackArea, layer::kBossWeapon,
+                   {.stay = {boss, &Boss::AttackAreaStay}});
+  boss.colliderWeapon = AddHookedTrigger(boss, "Weapon", shape.weapon, layer::kBossWeapon,
+                                         {.stay = {boss, &Boss::WeaponStay}});
   return boss;
 }
 

@@ -4,9 +4,9 @@
 #include "core/fx/particle_fadout.h"
 #include "core/fx/vfx.h"
 #include "core/resources/effects.h"
-#include "creatures/bosses/boss_kinds.h"
 #include "creatures/projectiles/damage_area.h"
-#include "creatures/projectiles/impact.h"
+#include "engine/scene/scene_object.h"
+#include "tank/effects/impact.h"
 
 namespace mirt {
 namespace {
@@ -15,8 +15,6 @@ constexpr float kAuraSeconds = 4;
 constexpr float kWallDistance = 3.6f;  // to its middle, so that it starts at the claws
 
 }  // namespace
-
-Vec2 BossThree::Feet() const { return Position() - Vec2{0, kWalkerHeight * Object().Scale().y}; }
 
 void BossThree::BeginAttack(bool isSecond) {
   if (!isSecond) return;

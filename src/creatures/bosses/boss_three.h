@@ -10,7 +10,6 @@ class BossThree : public Boss {
   void NowAttack() override;
   void NowVfx2() override;
   void EndAttack() override;
-  Vec2 Feet() const;
 
   Handle<SceneObject> aura_;
   Handle<SceneObject> column_;

@@ -5,7 +5,7 @@
 #include "core/utils/delay.h"
 #include "creatures/projectiles/boss_shot.h"
 #include "creatures/projectiles/damage_area.h"
-#include "creatures/projectiles/impact.h"
+#include "tank/effects/impact.h"
 #include "tank/effects/vfx.h"
 
 namespace mirt {
@@ -14,7 +14,6 @@ namespace {
 constexpr float kBallAngles[] = {45, 90, 135};
 constexpr Vec2 kBallLift{0, 0.4f};  // or the floor would burst them at once
 constexpr float kIceSoundDelay = 0.4f;
-constexpr Vec2 kIceOffset{0, -0.99f};
 
 }  // namespace
 
@@ -24,17 +23,17 @@ void BossTwo::BeginAttack(bool isSecond) {
 
 void BossTwo::NowAttack() {
   PlaySound(acSound_HitGround);
-  Jolt(CS::CAMERA_SHAKE_TYPE__EXPLOSION_SMALL);
+  Jolt(Blow::Small);
   for (const float angle : kBallAngles) {
     ShootEnergyBall(*this, ProjectilePoint() + kBallLift, angle);
   }
   ShowVfx(ManagerResource::vfxIceSmashGround, ProjectilePoint());
 }
 
-void BossTwo::NowVfx2() { RaiseIceWave(Position() + kIceOffset, Facing()); }
+void BossTwo::NowVfx2() { RaiseIceWave(Feet(), Facing()); }
 
 void BossTwo::CheckAttackDamage() {
-  Jolt(CS::CAMERA_SHAKE_TYPE__EXPLOSION_MEDIUM);
+  Jolt(Blow::Medium);
   Sweep();
 }
 

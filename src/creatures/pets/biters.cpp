@@ -4,8 +4,8 @@
 #include "core/resources/effects.h"
 #include "core/state/gb.h"
 #include "core/utils/bodies.h"
-#include "creatures/pets/jolt.h"
 #include "engine/scene/scene_object.h"
+#include "tank/effects/impact.h"
 #include "tank/effects/vfx.h"
 
 namespace mirt {
@@ -40,7 +40,7 @@ void PetAttackBiteBottom::OpenJaws() {
 
 void PetAttackBiteBottom::AttackNow() {
   PlaySound(acSound_BiteMedium);
-  JoltCamera();
+  Rattle();
   Bite(ManagerResource::vfxSmashHorizontalOrange);
 }
 
@@ -49,7 +49,7 @@ void PetAttackBiteBottomHigh::InitPetXtra() { GB.petAttackBiteBottomHigh = this;
 void PetAttackBiteBottomHigh::OpenJaws() { PlaySoundLater(acSound_BiteBig, kBigBiteDelay); }
 
 void PetAttackBiteBottomHigh::AttackNow() {
-  JoltCameraHard();
+  Jolt(Blow::Medium);
   Bite(ManagerResource::vfxSmashBigHorizontalBlue);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/scene_object.h"
 #include "tank/rules/run.h"
+#include "tank/rules/timer.h"
 
 namespace mirt {
 namespace {
@@ -40,11 +41,7 @@ void PetAttackLamp::ResumeWork() {
 }
 
 void PetAttackLamp::Update_Working() {
-  M_EntitySaved& saved = *mEntitySaved;
-  if (saved.isWorking) {
-    saved.timerWorking -= FrameSeconds();
-    if (saved.timerWorking < 0) PutOutLight();
-  }
+  if (RunsOut(mEntitySaved->isWorking, mEntitySaved->timerWorking)) PutOutLight();
   if (CurrentRun().isFightingBoss) UpdatePreparing();
   Wander();
 }

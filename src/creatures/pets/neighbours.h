@@ -1,7 +1,6 @@
 #pragma once
 
 #include <ranges>
-#include <vector>
 
 #include "core/state/gb.h"
 #include "creatures/bosses/boss.h"
@@ -22,8 +21,5 @@ inline auto FishIn(const EntityList& list) {
 
 // Small or medium.
 bool IsYoung(const Fish& fish);
-
-// The bosses that have arrived and are alive, the newest first. A copy: a blow may change the list.
-std::vector<Boss*> ValidBosses();
 
 }  // namespace mirt

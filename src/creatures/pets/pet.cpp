@@ -3,7 +3,6 @@
 
 #include "core/audio/sound.h"
 #include "core/fx/vfx.h"
-#include "core/state/cs_screen.h"
 #include "core/state/cs_tank.h"
 #include "core/state/gb.h"
 #include "core/utils/delay.h"
@@ -16,13 +15,13 @@
 #include "tank/effects/vfx.h"
 #include "tank/entities/fish.h"
 #include "tank/rules/mode.h"
+#include "tank/rules/timer.h"
 
 namespace mirt {
 namespace {
 
 constexpr float kSettleSeconds = 0.1f;
 constexpr float kWalkerDiveFactor = 10;
-constexpr float kStandingSpeed = 0.001f;
 constexpr float kStartMargin = 2.5f;  // from the side walls
 constexpr float kWalkerStartHeight = 0.5f;
 
@@ -43,9 +42,7 @@ Pet::Pet() : EntityFinal(E_EntityType::Pet) { petComp = this; }
 
 void Pet::InitPet(bool isJumpIn, Vec2 position) {
   M_EntitySaved& saved = *mEntitySaved;
-  if (CS::IS_SCREEN_TOO_SQUARE) {
-    Object().SetScale(Object().Scale() * CS::RATIO_SIZE_FOR_SQUARE_SCREEN);
-  }
+  FitToScreen();
   saved.isGettingNearestTarget = true;
   saved.scaleOriginal = Object().Scale().x;
   stateAnimationNext = moveId == E_MoveId::Go ? E_AnimationState::Idle : E_AnimationState::Swim;
@@ -165,10 +162,7 @@ void Pet::StartCoolDown() {
 }
 
 bool Pet::CountCoolDown() {
-  if (!mEntitySaved->isUnattackable) return false;
-  mPetSaved->timerUnattackable -= FrameSeconds();
-  mEntitySaved->isUnattackable = mPetSaved->timerUnattackable >= 0;
-  return !mEntitySaved->isUnattackable;
+  return RunsOut(mEntitySaved->isUnattackable, mPetSaved->timerUnattackable);
 }
 
 void Pet::StartChasing(Entity& target) {
@@ -182,10 +176,6 @@ void Pet::StartChasing(Entity& target) {
 void Pet::PlaySoundLater(Sound sound, float seconds) {
   DoDelay(*this, seconds, [sound] { PlaySound(sound); });
 }
-
-bool Pet::IsStanding() const { return std::abs(mRigidbody2D->Velocity().x) < mirt::kStandingSpeed; }
-
-float Pet::Facing() const { return (SkeletonScaleX() > 0) == isGxfLookingRight ? 1 : -1; }
 
 void Pet::ShowLoopingVfx(Handle<SceneObject>& vfx, EffectName effect, SceneObject& parent,
                          float scale, Vec2 offset) {

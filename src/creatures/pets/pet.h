@@ -64,10 +64,6 @@ class Pet : public EntityFinal {
   bool CountCoolDown();
   void StartChasing(Entity& target);
   void PlaySoundLater(Sound sound, float seconds);
-  bool IsStanding() const;
-
-  // 1 while it looks to the right, -1 to the left.
-  float Facing() const;
   // Starts a looping effect on `parent`, making it the first time. The pet's own scale does not
   // change the effect's size.
   void ShowLoopingVfx(Handle<SceneObject>& vfx, EffectName effect, SceneObject& parent,

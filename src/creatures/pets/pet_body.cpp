@@ -1,5 +1,4 @@
 // Puts a pet together from its row of the templates.
-#include "core/state/gb.h"
 #include "core/state/id_names.h"
 #include "creatures/pets/pet.h"
 #include "creatures/pets/pet_templates.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "tank/entities/creature_body.h"
 #include "tank/entities/layers.h"
+#include "tank/entities/triggers.h"
 
 namespace mirt {
 namespace {
@@ -18,35 +18,21 @@ constexpr BodyOptions kWalkingPetBody{.mass = 3, .gravityScale = 0.5f, .drag = 0
 constexpr float kSwimmerWidthShare = 0.8f;
 constexpr float kWalkerWidthShare = 0.55f;
 
-// The pet's own hooks could not tell its two triggers apart.
-class PetTrigger : public Component {
- protected:
-  Pet& Owner() const { return *Object().GetAbove<Pet>(); }
-  static bool IsCounted() { return GB.isCallingUpdateFaster && !GB.isQuittingFromPaused; }
-};
+Callback<Collider&> OnceArrived(Pet& pet, void (Pet::*hook)(Collider&)) {
+  return {pet, [&pet, hook](Collider& other) {
+            if (pet.IsReadyForContacts()) (pet.*hook)(other);
+          }};
+}
 
-class PetTriggerAttackArea : public PetTrigger {
-  void OnTriggerStay(Collider& other) override {
-    if (IsCounted() && Owner().IsReadyForContacts()) Owner().AttackAreaStay(other);
-  }
-};
-
-class PetTriggerWeapon : public PetTrigger {
-  void OnTriggerEnter(Collider& other) override {
-    if (!GB.isQuittingFromPaused) Owner().WeaponEnter(other);
-  }
-  void OnTriggerStay(Collider& other) override {
-    if (IsCounted() && Owner().IsReadyForContacts()) Owner().WeaponStay(other);
-  }
-};
-
-template <class Relay>
-Collider* AddRelayedTrigger(Pet& pet, const char* name, ColliderOptions shape) {
-  if (shape.radius == 0 && shape.size == Vec2{}) return nullptr;
-  shape.layer = pet.attackId == E_AttackId::CollectMoney ? layer::kCollector : layer::kPetWeapon;
-  Collider& trigger = AddTrigger(pet, name, shape);
-  trigger.Object().Add<Relay>();
-  return &trigger;
+// The area comes first, and so do its contacts when both touch a boss.
+void AddTriggers(Pet& pet, const PetTemplate& kind) {
+  const int meets =
+      kind.attackId == E_AttackId::CollectMoney ? layer::kCollector : layer::kPetWeapon;
+  AddHookedTrigger(pet, "AttackArea", kind.attackArea, meets,
+                   {.stay = OnceArrived(pet, &Pet::AttackAreaStay)});
+  pet.colliderWeapon = AddHookedTrigger(
+      pet, "Weapon", kind.weapon, meets,
+      {.stay = OnceArrived(pet, &Pet::WeaponStay), .enter = {pet, &Pet::WeaponEnter}});
 }
 
 // Centred on the origin, so that turning never pushes it into a wall.
@@ -79,10 +65,7 @@ Pet& BuildPet(SceneObject& parent, E_PetId id) {
   FitSolidToPicture(pet, isWalker);
   pet.transformParentVfx = pet.skeleton->AddChild("VfxAnchor");
   pet.transformParentVfx->SetLocalPosition(kind.vfxAnchor);
-
-  // The area comes first, and so do its contacts when both touch a boss.
-  AddRelayedTrigger<PetTriggerAttackArea>(pet, "AttackArea", kind.attackArea);
-  pet.colliderWeapon = AddRelayedTrigger<PetTriggerWeapon>(pet, "Weapon", kind.weapon);
+  AddTriggers(pet, kind);
   return pet;
 }
 

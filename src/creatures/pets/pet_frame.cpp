@@ -2,6 +2,7 @@
 #include "core/state/gb.h"
 #include "creatures/pets/pet.h"
 #include "engine/time/clock.h"
+#include "tank/rules/timer.h"
 
 namespace mirt {
 namespace {
@@ -60,13 +61,9 @@ void Pet::FixedUpdate_Working() {
 }
 
 void Pet::FixedUpdateResting() {
-  M_EntitySaved& saved = *mEntitySaved;
   // A pet that glides upwards into its rest would leave the screen.
   KeepBelowTop();
-  saved.timerResting -= FrameSeconds();
-  if (saved.timerResting >= 0) return;
-  saved.isResting = false;
-  DoneResting();
+  if (RunsOut(mEntitySaved->isResting, mEntitySaved->timerResting)) DoneResting();
 }
 
 void Pet::DoneResting() {

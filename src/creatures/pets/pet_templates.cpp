@@ -16,6 +16,7 @@
 #include "creatures/pets/sword.h"
 #include "creatures/pets/thunder.h"
 #include "engine/scene/scene_object.h"
+#include "tank/entities/triggers.h"
 
 namespace mirt {
 namespace {
@@ -28,14 +29,6 @@ constexpr E_MoveId kWalks = E_MoveId::Go;
 template <class Kind>
 Pet& Is(SceneObject& object) {
   return object.Add<Kind>();
-}
-
-constexpr ColliderOptions Disc(float radius, Vec2 centre) {
-  return {.radius = radius, .offset = centre};
-}
-
-constexpr ColliderOptions Span(Vec2 min, Vec2 max) {
-  return {.size = max - min, .offset = (min + max) * 0.5f};
 }
 
 // clang-format off

@@ -2,11 +2,12 @@
 
 #include "core/audio/sound.h"
 #include "core/resources/effects.h"
-#include "creatures/pets/jolt.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/scene_object.h"
+#include "tank/effects/impact.h"
 #include "tank/effects/vfx.h"
+#include "tank/rules/timer.h"
 
 namespace mirt {
 namespace {
@@ -43,9 +44,7 @@ void PuffingPet::FixedUpdateFree() {
     StartResting(kBreatherSeconds);
   }
   M_EntitySaved& saved = *mEntitySaved;
-  if (saved.timerDidAttack <= 0 || saved.isAttacking) return;
-  saved.timerDidAttack -= FrameSeconds();
-  if (saved.timerDidAttack <= 0) saved.didAttack = false;
+  if (!saved.isAttacking && RunsOut(saved.timerDidAttack)) saved.didAttack = false;
 }
 
 void PuffingPet::FixedUpdate_Working() {
@@ -64,7 +63,7 @@ void PuffingPet::AttackDone() {
   PlaySound(acSound_ExplosionSmoke);
   FightingPet::AttackDone();
   SetAnimation(Float, {.isLoop = true});
-  JoltCameraHard();
+  Jolt(Blow::Medium);
   Hurt(Foe());
   ThrowBoss(strength_, Position());
   ShowVfx(vfxExplosionHit, Position());

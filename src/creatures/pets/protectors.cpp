@@ -6,10 +6,10 @@
 #include "core/state/run_records.h"
 #include "core/utils/delay.h"
 #include "creatures/fish/guppy.h"
-#include "creatures/pets/jolt.h"
 #include "creatures/pets/neighbours.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "tank/effects/impact.h"
 #include "tank/effects/vfx.h"
 #include "tank/entities/targeting.h"
 #include "tank/rules/run.h"
@@ -127,7 +127,7 @@ void PetKeepFishUp::NowAct(E_AnimationState /*action*/) {
   PlaySound(acSound_SpeedUp);
   ShowVfx(vfxBlowUp, Position());
   ShowVfx(vfxBlowUpSmash, Position() + kSmashOffset);
-  JoltCameraHard();
+  Jolt(Blow::Medium);
   for (Fish& fish : FishIn(GB.fishCurrent_AllSwim)) {
     if (!CanLift(fish)) continue;
     M_EntitySaved& lifted = *fish.mEntitySaved;
@@ -153,7 +153,7 @@ void PetShield::NowAct(E_AnimationState /*action*/) {
   StartResting(finalRest);
   PlaySound(acSound_HitGroundWater);
   ShowVfx(vfxExplosionGroundFrostSphere, Position());
-  JoltCamera();
+  Rattle();
   for (Fish& fish : FishIn(GB.fishCurrent_Guppy)) {
     if (fish.fishChildId != E_FishChildId::Large || !IsValidFood_Fish(&fish)) continue;
     static_cast<Guppy&>(fish).StartShield(finalAttack);

@@ -1,14 +1,11 @@
 #include "creatures/pets/thunder.h"
 
 #include "core/audio/sound.h"
-#include "core/fx/vfx.h"
 #include "core/resources/effects.h"
-#include "creatures/pets/jolt.h"
 #include "creatures/pets/neighbours.h"
-#include "engine/animation/particles.h"
-#include "engine/animation/tween.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scene_object.h"
+#include "tank/effects/impact.h"
 #include "tank/effects/vfx.h"
 
 namespace mirt {
@@ -32,12 +29,11 @@ void PetAttackThunder::UpdateFindBoss() {
   StartRoutine(ShowHeavenLight());
 }
 
-// The light keeps its own time, so that it goes out even if the pet leaves first.
 Routine PetAttackThunder::ShowHeavenLight() {
   co_await Seconds(kLightDelay);
   SceneObject& light = ShowVfx(ManagerResource::vfxTeleportHeaven, Position(), {1, 1},
                                kLightSeconds + kLightFadeSeconds);
-  tween::After(*light.Get<Particles>(), kLightSeconds, [&light] { UtilsMirt::StopVfx(&light); });
+  StopVfxAfter(light, kLightSeconds);
 }
 
 void PetAttackThunder::FixedUpdateFree() {
@@ -49,7 +45,7 @@ void PetAttackThunder::AttackNow() {
   PlaySound(acSound_LightningStrike);
   for (Boss* boss : ValidBosses()) {
     ShowVfx(ManagerResource::vfxLightningStrike, boss->WeakPoint());
-    JoltCameraHard();
+    Jolt(Blow::Medium);
     Hurt(boss);
   }
 }

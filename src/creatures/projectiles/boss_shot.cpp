@@ -3,10 +3,11 @@
 #include "core/resources/effects.h"
 #include "creatures/bosses/boss.h"
 #include "creatures/projectiles/contact.h"
-#include "creatures/projectiles/impact.h"
 #include "engine/scene/scene_object.h"
+#include "tank/effects/impact.h"
 #include "tank/entities/fish.h"
 #include "tank/entities/layers.h"
+#include "tank/entities/triggers.h"
 
 namespace mirt {
 namespace {

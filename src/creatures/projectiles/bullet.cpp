@@ -1,17 +1,15 @@
 #include "creatures/projectiles/bullet.h"
 
-#include <ranges>
-
 #include "core/audio/sound.h"
 #include "core/resources/effects.h"
 #include "core/state/cs_prices.h"
 #include "core/state/gb.h"
 #include "core/state/run_records.h"
 #include "creatures/bosses/boss.h"
-#include "creatures/projectiles/contact.h"
-#include "creatures/projectiles/impact.h"
 #include "engine/scene/scene_object.h"
+#include "tank/effects/impact.h"
 #include "tank/entities/layers.h"
+#include "tank/entities/triggers.h"
 #include "tank/rules/run.h"
 
 namespace mirt {
@@ -70,12 +68,11 @@ void Bullet::Hurt(Boss& boss) const {
 }
 
 void Bullet::Explode() const {
-  for (const Entity* entry : GB.bossCurrent | std::views::reverse) {
-    Boss* boss = entry ? entry->bossComp : nullptr;
-    if (IsValidBoss(boss) && Distance(Position(), boss->WeakPoint()) <= kBlastRadius) Hurt(*boss);
+  for (Boss* boss : ValidBosses()) {
+    if (Distance(Position(), boss->WeakPoint()) <= kBlastRadius) Hurt(*boss);
   }
   PlaySound(acSound_ExplosionRocket);
-  Jolt(CS::CAMERA_SHAKE_TYPE__EXPLOSION_MEDIUM);
+  Jolt(Blow::Medium);
 }
 
 void FireBullet(E_GunId gunId, Vec2 aim, Boss* target) {

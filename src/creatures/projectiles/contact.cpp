@@ -15,8 +15,6 @@ Fish* DrawFish() {
 
 }  // namespace
 
-bool DoContactsCount() { return GB.isCallingUpdateFaster && !GB.isQuittingFromPaused; }
-
 bool IsVulnerable(const Fish* fish) {
   return UtilsMirt::IsValidFood_Fish(fish) && !fish->mEntitySaved->isShielding;
 }

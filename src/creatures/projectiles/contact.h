@@ -7,9 +7,6 @@ namespace mirt {
 class Collider;
 class Fish;
 
-// A lasting contact is looked at on every fourth step only, and not while the tank is being left.
-bool DoContactsCount();
-
 // Whether a boss may hurt it.
 bool IsVulnerable(const Fish* fish);
 

@@ -1,13 +1,13 @@
 #include "creatures/projectiles/damage_area.h"
 
-#include "core/fx/vfx.h"
 #include "core/resources/effects.h"
 #include "creatures/projectiles/contact.h"
-#include "creatures/projectiles/impact.h"
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "tank/effects/impact.h"
 #include "tank/entities/layers.h"
+#include "tank/entities/triggers.h"
 
 namespace mirt {
 namespace {
@@ -64,8 +64,8 @@ void RaiseIceWave(Vec2 foot, float facing) {
 void RaiseFireWall(Vec2 foot) {
   SceneObject& wall = ShowVfx(ManagerResource::vfxFireWallRed, foot, {1, 1},
                               kFireWall.timerStop + kWallFadeSeconds);
-  tween::After(wall.Add<DamageArea>(kFireWall), kFireWall.timerStop,
-               [&wall] { UtilsMirt::StopVfx(&wall); });
+  wall.Add<DamageArea>(kFireWall);
+  StopVfxAfter(wall, kFireWall.timerStop);
 }
 
 SceneObject& RaiseFireColumn(Vec2 foot) {

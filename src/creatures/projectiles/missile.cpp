@@ -3,8 +3,8 @@
 #include "core/audio/sound.h"
 #include "core/resources/effects.h"
 #include "creatures/projectiles/contact.h"
-#include "creatures/projectiles/impact.h"
 #include "engine/scene/scene_object.h"
+#include "tank/effects/impact.h"
 #include "tank/entities/entity.h"
 #include "tank/entities/layers.h"
 
@@ -41,7 +41,7 @@ void Missle::OnPhysicsStep() {
 
 void Missle::OnTriggerEnter(Collider& other) {
   if (IsSpent()) return;
-  Jolt(CS::CAMERA_SHAKE_TYPE__EXPLOSION_MEDIUM);
+  Jolt(Blow::Medium);
   KillFishOf(other);
   Explode();
 }

@@ -124,7 +124,7 @@ void EntityFinal::CheckTurn() {
 
 void EntityFinal::FixedUpdateTurn_NonAnim() {
   if (LooksAlikeBothWays(fishType) || moveId == E_MoveId::Jelly || stateAnimation == Idle) return;
-  const float facing = (SkeletonScaleX() > 0) == isGxfLookingRight ? 1 : -1;
+  const float facing = Facing();
   if (mRigidbody2D->Velocity().x * facing > -CS::MAX_VELOCITY_TO_TURN_FISH) return;
   // Right above or below its target it would otherwise flip to and fro.
   if (mEntitySaved->isChasingFood && targetTransform) {

@@ -149,7 +149,7 @@ void EntityFinal::WaitAtTarget() {
     SetAnimation(E_AnimationState::Attack, {.next = E_AnimationState::Idle});
     SetDrag(kSaveLifeDrag);
   } else if (!saved.isDoneCheckAnimIdleChaseFood) {
-    saved.isTooSlow = SpeedAcross() < kStandingSpeed;
+    saved.isTooSlow = IsStanding();
     if (!saved.isTooSlow) return;
     saved.isDoneCheckAnimIdleChaseFood = true;
     saved.isDoneCheckAnimGoChaseFood = false;

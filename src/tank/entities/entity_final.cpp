@@ -1,7 +1,9 @@
 #include "tank/entities/entity_final.h"
 
+#include "core/state/cs_screen.h"
 #include "core/state/cs_tank.h"
 #include "engine/animation/tween.h"
+#include "engine/scene/scene_object.h"
 #include "tank/entities/roster.h"
 
 namespace mirt {
@@ -27,6 +29,11 @@ void EntityFinal::UpdateXtra() {
   if (++counter != 2) return;
   initMaterial();
   isFirstTimeCreated = false;
+}
+
+void EntityFinal::FitToScreen() {
+  if (!CS::IS_SCREEN_TOO_SQUARE) return;
+  Object().SetScale(Object().Scale() * CS::RATIO_SIZE_FOR_SQUARE_SCREEN);
 }
 
 void EntityFinal::InitPhysics() {

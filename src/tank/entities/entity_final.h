@@ -35,6 +35,8 @@ class EntityFinal : public Entity {
   bool IsBoss(E_BossId id) const { return IsBoss() && bossId == id; }
 
   // Life (entity_final.cpp).
+  // Shrinks a new creature where the tank is narrow.
+  void FitToScreen();
   void InitPhysics();
   // Copies its place, its motion and its clip's time into the record.
   void SaveState();
@@ -53,6 +55,8 @@ class EntityFinal : public Entity {
   void SetAnimationGo();
   void SetAnimationTimeScale(float scale);
   void CheckAnimSpeed();
+  // 1 while it looks to the right, -1 to the left.
+  float Facing() const { return (SkeletonScaleX() > 0) == isGxfLookingRight ? 1 : -1; }
   float SkeletonScaleX() const;
   void SetSkeletonScaleX(float scale);
   void FlipSkeletonX() { SetSkeletonScaleX(-SkeletonScaleX()); }
@@ -163,6 +167,8 @@ class EntityFinal : public Entity {
   virtual void initMaterial() {}
   // Until then a family does nothing in a physics step.
   bool IsReadyToMove() const { return counter > 2; }
+
+  bool IsStanding() const { return SpeedAcross() < kStandingSpeed; }
 
   virtual void HandleAnimationState_Event(std::string_view /*event*/) {}
   // At the end of every round of the clip that is playing.

@@ -100,7 +100,7 @@ void EntityFinal::InitMove_Swim(bool isInit) {
     SetAnimationNormal(false);
   } else {
     // One that stands still is probably pressing against a wall.
-    if (SpeedAcross() < kStandingSpeed) saved.isGoingLeft = !wasGoingLeft;
+    if (IsStanding()) saved.isGoingLeft = !wasGoingLeft;
     const bool isStuck =
         std::abs(mRigidbody2D->Velocity().y) < kStandingSpeed && saved.isGoingTop == wasGoingTop;
     if (isStuck && ++saved.countGoingVertically >= 2) {
@@ -119,7 +119,7 @@ void EntityFinal::InitMove_Go(bool isInit) {
   CalculateProperty_Speed__MoveSwim(false, WalksAtOwnPace(petId));
   saved.speedMin = RandomFloat(0.2f, 0.6f);
   const bool wasGoingLeft = std::exchange(saved.isGoingLeft, FlipCoin());
-  if (!isInit && SpeedAcross() < kStandingSpeed) saved.isGoingLeft = !wasGoingLeft;
+  if (!isInit && IsStanding()) saved.isGoingLeft = !wasGoingLeft;
   // Before the clip is chosen, which for one kind depends on the direction.
   CalculateSlowDown();
   if (isInit) {
@@ -171,7 +171,7 @@ void EntityFinal::MatchClipToSpeed() {
 // It glides until it is slow enough for the next leg. A walker may take a break first.
 void EntityFinal::FinishLeg() {
   M_EntitySaved& saved = *mEntitySaved;
-  saved.isTooSlow = SpeedAcross() < kStandingSpeed;
+  saved.isTooSlow = IsStanding();
   if (moveId == E_MoveId::Swim) {
     const bool isShut = attackId == E_AttackId::DropMoney && saved.isUnattackable;
     if (!isShut && (saved.isTooSlow || SpeedAcross() < saved.speedMin)) StartNextLeg();

@@ -14,4 +14,12 @@ inline bool RunsOut(float& timer) {
   return timer == 0;
 }
 
+// The same for a state that has a flag beside its timer, which it clears.
+inline bool RunsOut(bool& isOn, float& timer) {
+  if (!isOn) return false;
+  timer -= FrameSeconds();
+  isOn = timer >= 0;
+  return !isOn;
+}
+
 }  // namespace mirt

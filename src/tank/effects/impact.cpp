@@ -1,10 +1,12 @@
-#include "creatures/projectiles/impact.h"
+#include "tank/effects/impact.h"
 
 #include "core/fx/camera_fx.h"
+#include "core/fx/vfx.h"
 #include "core/resources/effects.h"
 #include "core/resources/sorting_layers.h"
 #include "core/state/gb.h"
 #include "engine/animation/particles.h"
+#include "engine/animation/tween.h"
 #include "engine/scene/scene_object.h"
 
 namespace mirt {
@@ -19,15 +21,17 @@ constexpr float kSmallBlastScale = 0.65f;
 
 }  // namespace
 
+void Rattle() { UtilsMirt::CameraShake(static_cast<int>(Blow::Small)); }
+
 void Lurch() { UtilsMirt::CameraZoom(nullptr, true, kLurchUnits, kLurchSeconds); }
 
-void Jolt(int shake) {
-  UtilsMirt::CameraShake(shake);
+void Jolt(Blow blow) {
+  UtilsMirt::CameraShake(static_cast<int>(blow));
   Lurch();
 }
 
 void Tremble() {
-  UtilsMirt::CameraShake(CS::CAMERA_SHAKE_TYPE__EXPLOSION_SMALL);
+  Rattle();
   UtilsMirt::CameraZoom(nullptr, true, kTrembleUnits, kTrembleSeconds);
 }
 
@@ -36,6 +40,10 @@ SceneObject& ShowVfxBehind(EffectName effect, Vec2 position, float scale, float 
   object.Get<Particles>()->sorting = {SortingLayer::Default};
   object.SetDepth(kBehindCreatures);
   return object;
+}
+
+void StopVfxAfter(SceneObject& effect, float seconds) {
+  tween::After(*effect.Get<Particles>(), seconds, [&effect] { UtilsMirt::StopVfx(&effect); });
 }
 
 void ShowVfxExplosionTextBig(Vec2 position, bool isBig) {
