@@ -157,9 +157,9 @@ void Boss::OnPhysicsStep() {
     saved.isThrowed = --saved.timerThrowed >= 0;
     return;
   }
-  if (saved.isFrozen) return;
+  // Even in ice it can be pushed, and it would slide out of the player's reach.
   KeepBelowTop();
-  if (IsStandingStill()) return;
+  if (saved.isFrozen || IsStandingStill()) return;
   FixedUpdateMove();
   if (GB.isCallingUpdateFastest && Kind().turns) FixedUpdateTurn_NonAnim();
 }

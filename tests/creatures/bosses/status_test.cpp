@@ -65,6 +65,16 @@ TEST_F(BossStatusTest, AFrozenBossDoesNotBiteAndStillDiesProperly) {
   SecondsUntil([] { return GB.bossCurrent.empty(); }, 7);
 }
 
+TEST_F(BossStatusTest, AFrozenBossCannotBePushedOutOfSight) {
+  StartLevel(E_LevelId::_3_1);
+  Boss& boss = Place(One, {0, 3});
+  boss.DamageByPetAttackFrozen(15);
+  boss.StartThrowed();
+  boss.mRigidbody2D->AddForce({0, 1200});
+  Wait(2);
+  EXPECT_LT(boss.Position().y, CS::Y_END_GAME - 0.5f);
+}
+
 TEST_F(BossStatusTest, TheLureLetsAnAttackFinishAndEndsWithTheLamp) {
   StartLevel(E_LevelId::_3_1);
   Pet& lamp = AddIdlePet(E_PetId::AttackLamp);
