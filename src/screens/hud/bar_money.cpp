@@ -42,8 +42,6 @@ void BarMoneyYellow::UpdateUI(bool willAnimateText) { Show(GB.moneyYellow, willA
 
 void BarMoneyYellow::HideButton() { goButton->SetActive(false); }
 
-void BarMoneyYellow::ShowButton() { goButton->SetActive(true); }
-
 void BarMoneyYellow::ActionButton() {
   UtilsMirt::Analytic(CS::ANALYTIC_EVENT_MIRT_SHOP_MONEY);
   PlayClick();

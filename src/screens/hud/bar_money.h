@@ -41,7 +41,6 @@ class BarMoneyYellow : public BarMoney {
  public:
   void UpdateUI(bool willAnimateText);
   void HideButton();
-  void ShowButton();
   void ActionButton();
 
   Handle<SceneObject> goButton;

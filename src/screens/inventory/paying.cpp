@@ -2,7 +2,6 @@
 
 #include "core/localization/terms.h"
 #include "core/state/gb.h"
-#include "core/ui/toast.h"
 #include "core/utils/format.h"
 #include "engine/time/clock.h"
 #include "tank/rules/purse.h"
@@ -10,12 +9,9 @@
 namespace mirt {
 namespace {
 
-constexpr float kToastSeconds = 5;
 constexpr float kDoublePressSeconds = 0.6f;
 
 }  // namespace
-
-void Notify(std::string text) { UtilsMirt::ShowToastGameplay(std::move(text), kToastSeconds); }
 
 bool RequirePlayerLevel(int level) {
   if (GB.level >= level) return true;

@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "screens/popups/notice.h"
+
 // What the screens that sell something have in common.
 namespace mirt {
-
-// Tells the player why something cannot be had, or that it now is theirs.
-void Notify(std::string text);
 
 // Both tell the player when they give false.
 bool RequirePlayerLevel(int level);

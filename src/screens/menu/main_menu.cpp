@@ -69,9 +69,10 @@ void MainMenu::OnStart() {
 
   if (std::exchange(GB.isErrorLoadingGame, false))
     DoDelay(*this, kResetNoticeDelay, ShowResetNotice);
-  if (std::exchange(GB.willShowCupInMainMenu, false)) DoDelay(*this, kCupDelay, &MainMenu::ShowCup);
+  if (std::exchange(GB.willShowCupInMainMenu, false))
+    pendingScreen_ = DoDelay(*this, kCupDelay, &MainMenu::ShowCup);
   if (std::exchange(GB.willDoActionAfterLoadingScene, false))
-    DoDelay(*this, kShopDelay, &MainMenu::ActionButtonExtra_Shop);
+    pendingScreen_ = DoDelay(*this, kShopDelay, &MainMenu::ActionButtonExtra_Shop);
   DoDelay(*this, kMusicDelay, [] { PlayMusic(acMusic_Mirt_Menu); });
 }
 
@@ -127,7 +128,7 @@ void MainMenu::ShowMainGui() {
   if (UtilsMirt::IsLeavingScene()) return;
   arrival_.Stop();
   if (CS::IS_OTHER_STORE_DISABLE_RATE || StarsOf(E_LevelId::_1_3) > 0) barMiniGames.Show();
-  if (GB.levelMax > E_LevelId::_1_3) barButtonsExtra.Show();
+  if (GB.levelMax >= kLevelOfExtras) barButtonsExtra.Show();
   if (StarsOf(kAllLevels.last) > 0) cup.Show();
   barButtonsMain.Show();
   mascot.Show();
@@ -137,6 +138,7 @@ void MainMenu::ShowMainGui() {
 void MainMenu::HideMainGui() {
   arrival_.Stop();
   greeting_.Stop();
+  pendingScreen_.Stop();
   dateTimeTeller->StopRoutines();  // The calendar waits until the menu is back.
   mermaid->SetAnimation(E_AnimationState::Idle);
   UtilsMirt::DestroyAllDialogs(DialogKind::Bubble);

@@ -108,6 +108,7 @@ class MainMenu : public Component {
 
   RoutineHandle arrival_;
   RoutineHandle greeting_;
+  RoutineHandle pendingScreen_;  // The cup or the shop, about to open by itself.
   Handle<SceneObject> pulsing_;
   bool didWelcome_ = false;
 };

@@ -18,6 +18,7 @@
 #include "engine/ui/group.h"
 #include "screens/inventory/inventory_pet.h"
 #include "screens/menu/main_menu.h"
+#include "screens/menu/mode_unlocks.h"
 #include "screens/menu/popup_cup.h"
 #include "screens/missions/missions.h"
 #include "screens/popups/ads_reward.h"
@@ -42,8 +43,7 @@ bool Accept(std::string_view button, bool isHeldBack = false) {
   return true;
 }
 
-// The extra buttons have just come, and the player is led to the tasks first.
-bool IsFocusingMissions() { return GB.levelMax == E_LevelId::_1_4; }
+bool IsFocusingMissions() { return GB.levelMax == kLevelOfExtras; }
 
 }  // namespace
 

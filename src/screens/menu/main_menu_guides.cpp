@@ -16,7 +16,6 @@
 namespace mirt {
 namespace {
 
-constexpr E_LevelId kLevelOfExtras = E_LevelId::_1_4;
 constexpr float kPulseScale = 1.18f;
 // The adventure's button is so wide that the usual pulse would push it off the screen.
 constexpr float kWidePulseScale = 1.05f;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/audio/sound.h"
@@ -10,9 +12,9 @@
 #include "core/state/cs_progress.h"
 #include "core/state/run_records.h"
 #include "core/ui/alert.h"
-#include "core/ui/toast.h"
 #include "core/utils/format.h"
 #include "screens/inventory/backdrops.h"
+#include "screens/inventory/paying.h"
 #include "screens/menu/adventure_entry.h"
 #include "screens/menu/guides.h"
 #include "screens/menu/main_menu.h"
@@ -24,7 +26,6 @@
 namespace mirt {
 namespace {
 
-constexpr float kToastSeconds = 5;
 constexpr int kShopCellOfZenScene = 3;
 
 struct ZenTank {
@@ -41,8 +42,6 @@ constexpr ZenTank kZenTanks[] = {
      CS::ANALYTIC_EVENT_MIRT_BUY_ZEN_TANK_3_MENU},
 };
 
-void Toast(std::string text) { UtilsMirt::ShowToastGameplay(std::move(text), kToastSeconds); }
-
 void ChooseMode(E_Mode mode, std::string_view analyticName) {
   UtilsMirt::Analytic(CS::ANALYTIC_EVENT_MIRT_BUTTON_PLAY, analyticName);
   GB.modeGame = mode;
@@ -52,8 +51,9 @@ void ChooseMode(E_Mode mode, std::string_view analyticName) {
 bool TryMode(const ModeUnlock& unlock, E_Mode mode, std::string_view analyticName, bool& didPlay) {
   PlayClick();
   if (!(GB.*unlock.isUnlocked)) {
-    Toast(fmt::format("{}: {}", ScriptLocalization::aLocked__Complete_this_level_to_unlock(),
-                      UtilsMirt::GetLevelName(unlock.after)));
+    std::string levelCode = UtilsMirt::GetLevelName(unlock.after);
+    std::ranges::replace(levelCode, '-', '_');
+    Notify(ScriptLocalization::aLocked__Complete_this_level_to_unlock() + ": " + levelCode);
     return false;
   }
   ChooseMode(mode, analyticName);
@@ -118,12 +118,9 @@ void MainMenu::ActionButtonPlay_VirtualTank(int index) {
     GB.idVTTankCurrent = index;
     Leave(CS::SCENE_ID__MIRT_VTTANK, CS::SCENE_NAME__GAME);
   } else if (index < GB.QUANTITY_VT_TANK) {
-    Toast(ScriptLocalization::Locked() + "!");
-  } else if (GB.level >= tank.playerLevelToBuy) {
+    Notify(ScriptLocalization::Locked() + "!");
+  } else if (RequirePlayerLevel(tank.playerLevelToBuy)) {
     AskToUnlockZenScene(index);
-  } else {
-    Toast(fmt::format("{} {}", ScriptLocalization::aPlayer_level_must_reach(),
-                      tank.playerLevelToBuy));
   }
 }
 
@@ -142,13 +139,13 @@ void MainMenu::BuyZenScene(int index) {
   if (!UtilsMirt::Buy(RoundToInt(ZenSceneItem().price), true)) {
     UtilsMirt::ShowShop(ShopTab::Diamonds);
     HideMainGui();
-    Toast(ScriptLocalization::aNot_enough_diamonds_());
+    Notify(ScriptLocalization::aNot_enough_diamonds_());
     return;
   }
   UtilsMirt::Analytic(kZenTanks[index].purchaseEvent);
   GrantExtra(E_MiscId::AddTank);
   ShowHideIconLocker_ButtonVTTank();
-  Toast(fmt::format("{}: {}", ScriptLocalization::aPurchased_successfully(), ZenSceneItem().name));
+  Notify(fmt::format("{}: {}", ScriptLocalization::aPurchased_successfully(), ZenSceneItem().name));
 }
 
 void MainMenu::ActionButtonMiniGameTollwick() {

@@ -26,6 +26,9 @@ inline constexpr ModeUnlock kMatchRushUnlock{E_LevelId::_4_9, &GameState::mode_M
 inline constexpr ModeUnlock kModeUnlocks[] = {kMatch3Unlock, kZenUnlock, kRushUnlock, kOnetUnlock,
                                               kMatchRushUnlock};
 
+// With this as the furthest level the extra buttons come, and the player is led to the tasks.
+inline constexpr E_LevelId kLevelOfExtras = E_LevelId::_1_4;
+
 inline bool IsZenTankOpen(int index) {
   return GB.mode_VTTank_IsUnlocked && index < GB.QUANTITY_VT_TANK;
 }

@@ -24,7 +24,6 @@ std::string_view LinkOfGame(int index) {
 }  // namespace
 
 void PanelMoreGame::OnStart() {
-  if (!isAnimated) return;
   rtParent->GetRect().SetAnchoredPosition({0, -Y_HIDDEN});
   tween::MoveAnchored(*rtParent, {}, kShowSeconds).Curve(Ease::OutBack).InRealTime();
 }

@@ -15,7 +15,6 @@ class PanelMoreGame : public Component {
   void Hide();
 
   Handle<SceneObject> rtParent;
-  bool isAnimated = true;
 
  private:
   void OnStart() override;

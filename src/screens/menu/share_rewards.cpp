@@ -1,7 +1,5 @@
 #include "screens/menu/share_rewards.h"
 
-#include <fmt/core.h>
-
 #include "core/audio/sound.h"
 #include "core/localization/terms.h"
 #include "core/persistence/stored_keys.h"
@@ -11,27 +9,13 @@
 #include "core/state/cs_services.h"
 #include "core/state/gb.h"
 #include "core/ui/placing.h"
-#include "core/ui/toast.h"
 #include "kit/buttons.h"
-#include "platform/platform.h"
-#include "platform/sharing.h"
 #include "screens/menu/level_selector.h"
+#include "screens/popups/composer.h"
 #include "screens/popups/popup_alert.h"
 
 namespace mirt {
 namespace {
-
-using platform::ShareResult;
-
-constexpr float kToastSeconds = 5;
-
-struct Network {
-  std::string_view name;
-  std::string_view analyticName;
-  bool takesText;
-};
-constexpr Network kFacebook{"Facebook", "shareFb", false};
-constexpr Network kTwitter{"Twitter", "shareTt", true};
 
 void Unlock(bool& didShare, Term congratulation) {
   didShare = true;
@@ -52,47 +36,29 @@ void UnlockRewardRarePet() {
   UtilsMirt::CreateListPetsUnlocked();
 }
 
-// The answer comes when the offer's popup is gone, so it belongs to no object.
-template <void (*Reward)()>
-void RewardIfDone(ShareResult result) {
-  if (result == ShareResult::Done) return Reward();
-  UtilsMirt::ShowPopupAlert(
-      {.title = "UH OH", .content = ScriptLocalization::aPlease_complete_sharing()});
-}
-
 struct Offer {
   ShareReward reward;
   std::string_view event;
   const std::string& linkIos;
   const std::string& linkAndroid;
-  void (*onShared)(ShareResult);
+  void (*onShared)();  // Comes when the offer's popup is gone, so it belongs to no object.
 };
-constexpr Offer kBoostGrow{
-    ShareReward::BoostGrow, CS::ANALYTIC_EVENT_MIRT_BUTTON_SHARE_REWARD_BOOST_GROW,
-    CS::SHARE_TEXT_APP_LINK_REWARD_1_IOS, CS::SHARE_TEXT_APP_LINK_REWARD_1_ANDROID,
-    RewardIfDone<UnlockRewardBoostGrow>};
+constexpr Offer kBoostGrow{ShareReward::BoostGrow,
+                           CS::ANALYTIC_EVENT_MIRT_BUTTON_SHARE_REWARD_BOOST_GROW,
+                           CS::SHARE_TEXT_APP_LINK_REWARD_1_IOS,
+                           CS::SHARE_TEXT_APP_LINK_REWARD_1_ANDROID, UnlockRewardBoostGrow};
 constexpr Offer kRarePet{ShareReward::RarePet, CS::ANALYTIC_EVENT_MIRT_BUTTON_SHARE_REWARD,
                          CS::SHARE_TEXT_APP_LINK_REWARD_2_IOS,
-                         CS::SHARE_TEXT_APP_LINK_REWARD_2_ANDROID,
-                         RewardIfDone<UnlockRewardRarePet>};
+                         CS::SHARE_TEXT_APP_LINK_REWARD_2_ANDROID, UnlockRewardRarePet};
 
 std::string TextOf(const Offer& offer) {
   return CS::SHARE_TEXT_APP + UtilsMirt::ShareFooter(offer.linkIos, offer.linkAndroid);
 }
 
-void Share(const Offer& offer, const Network& network) {
+void Share(const Offer& offer, const Composer& composer) {
   PlayClick();
-  UtilsMirt::Analytic(offer.event, network.analyticName);
-  platform::Sharing& sharing = platform::Services().GetSharing();
-  if (!sharing.IsAvailable()) {
-    UtilsMirt::ShowToastGameplay(
-        fmt::format("{} {}.", network.name, ScriptLocalization::zNot_available()), kToastSeconds);
-    return;
-  }
-  sharing.Share({.composer = std::string(network.name),
-                 .text = network.takesText ? TextOf(offer) : "",
-                 .png = DrawSharePicture(offer.reward)},
-                offer.onShared);
+  UtilsMirt::Analytic(offer.event, composer.analyticValue);
+  Compose(composer, TextOf(offer), DrawSharePicture(offer.reward), offer.onShared);
 }
 
 }  // namespace

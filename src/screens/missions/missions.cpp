@@ -11,12 +11,12 @@
 #include "core/state/gb.h"
 #include "core/ui/dialogs.h"
 #include "core/ui/placing.h"
-#include "core/ui/toast.h"
 #include "core/utils/delay.h"
 #include "kit/popup.h"
 #include "screens/daily/reward.h"
 #include "screens/menu/main_menu.h"
 #include "screens/missions/cell_mission.h"
+#include "screens/popups/notice.h"
 #include "screens/shop/shop.h"
 #include "tank/rules/displays.h"
 
@@ -24,7 +24,6 @@ namespace mirt {
 namespace {
 
 constexpr float kGuideDelay = 0.6f;
-constexpr float kToastSeconds = 5;
 
 int StatusOf(E_MissionId mission) { return GB.missionStatuses[KeyOf(mission)]; }
 
@@ -46,7 +45,7 @@ void ShowGuideOnce() {
 // Past `lastLevel` the task can be done in several modes, and the choice is the player's.
 void LeadToAnyMode(MainMenu& menu, E_LevelId lastLevel, Term advice) {
   if (GB.levelMax <= lastLevel) return menu.ActionButtonPlay_Adventure(false);
-  UtilsMirt::ShowToastGameplay(advice(), kToastSeconds);
+  Notify(advice());
 }
 
 void LeadTo(E_MissionId mission, MainMenu& menu) {

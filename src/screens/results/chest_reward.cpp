@@ -3,6 +3,7 @@
 #include "core/audio/sound.h"
 #include "core/state/cs_pets.h"
 #include "core/state/cs_screen.h"
+#include "core/state/table_records.h"
 #include "core/utils/delay.h"
 #include "creatures/pets/pet_display.h"
 #include "engine/animation/rig.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/group.h"
 #include "screens/hud/ornaments.h"
 #include "screens/results/results.h"
+#include "screens/results/winnings.h"
 #include "tank/level/manager_game.h"
 #include "tank/rules/displays.h"
 #include "tank/rules/money.h"
@@ -30,6 +32,18 @@ constexpr float kRiseSeconds = 0.6f;
 constexpr float kFadeSeconds = 0.4f;
 constexpr float kPetScale = 2.7f;
 
+const M_LevelData& Level() { return *ManagerGame::instance->levelData; }
+
+bool HoldsDiamonds() {
+  return Level().rewardPetId == E_PetId::None && Level().rewardMoneyId != E_MoneyId::None;
+}
+
+void PayDiamonds() {
+  if (!HoldsDiamonds()) return;
+  UtilsMirt::AddMoneyYellow(Level().rewardQuantity, true);
+  UtilsMirt::UpdateBarMoneyYellowUI(true);
+}
+
 }  // namespace
 
 void ChestReward::OnStart() {
@@ -43,17 +57,15 @@ void ChestReward::OnStart() {
   });
 }
 
-void ChestReward::Init(E_PetId pet, E_MoneyId money, int diamonds) {
-  petId = pet;
-  moneyId = money;
-  quantity = diamonds;
+void ChestReward::Init() {
+  const E_PetId pet = Level().rewardPetId;
   if (const M_PetData* card = CS::DATA_PET.Find(pet)) {
     UtilsMirt::CreatePetStatic(pet, *content, kPetScale);
     cgInfo->Object().SetActive(true);
     textTitle->SetText(card->name);
     textDescription->SetText(card->description);
-  } else if (money != E_MoneyId::None) {
-    textQuantity->SetText("x" + std::to_string(diamonds));
+  } else if (HoldsDiamonds()) {
+    textQuantity->SetText("x" + std::to_string(Level().rewardQuantity));
     goDiamond->SetActive(true);
   }
 }
@@ -84,14 +96,17 @@ void ChestReward::ShowButtonCollect() {
 void ChestReward::CollectNow() {
   PlayClick();
   if (std::exchange(isDone, true)) return;
-  if (petId == E_PetId::None && moneyId != E_MoneyId::None) {
-    UtilsMirt::AddMoneyYellow(quantity, true);
-    UtilsMirt::UpdateBarMoneyYellowUI(true);
-  }
+  PayDiamonds();
   for (ui::Group* part : {cgButtonCollect.Get(), cgInfo.Get(), cgContent.Get()}) {
     tween::Fade(*part, 0, kFadeSeconds);
   }
   tween::Fade(*cgBg, 0, kFadeSeconds).Then(*this, &ChestReward::ShowResult);
+}
+
+// The win itself is stored already, so its rewards must not go with the window.
+void ChestReward::OnQuit() {
+  if (!isDone) PayDiamonds();
+  Winnings::OfRun().Settle();
 }
 
 void ChestReward::ShowResult() {

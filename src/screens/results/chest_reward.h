@@ -16,8 +16,8 @@ class Group;
 // The chest that drops when an adventure level is won. The level driver opens it, step by step.
 class ChestReward : public Component {
  public:
-  // Says what it holds: a pet, diamonds or nothing.
-  void Init(E_PetId pet, E_MoneyId money, int diamonds);
+  // Shows what the level's chest holds: a pet, diamonds or nothing.
+  void Init();
   // The chest shakes, the lid flies up after 1.16 s and the content rises out of it.
   void Open();
   // Switches the button on and fades it in.
@@ -25,9 +25,6 @@ class ChestReward : public Component {
   void CollectNow();
 
   Action action;  // when it has landed
-  E_PetId petId = E_PetId::None;
-  E_MoneyId moneyId = E_MoneyId::None;
-  int quantity = 0;
   bool isDone = false;
 
   Handle<SceneObject> goContent;  // what drops
@@ -46,6 +43,7 @@ class ChestReward : public Component {
 
  private:
   void OnStart() override;
+  void OnQuit() override;
   Routine Opening();
   void ShowResult();
 };

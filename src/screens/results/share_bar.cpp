@@ -1,13 +1,8 @@
 #include "screens/results/share_bar.h"
 
-#include <fmt/core.h>
-
 #include "core/audio/sound.h"
 #include "core/daily/missions.h"
-#include "core/localization/terms.h"
 #include "core/services/analytics.h"
-#include "core/ui/alert.h"
-#include "core/ui/toast.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/group.h"
@@ -18,11 +13,8 @@
 namespace mirt {
 namespace {
 
-using platform::ShareResult;
-
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kSlideDistance = 260;
-constexpr float kNoticeSeconds = 5;
 
 std::string Screenshot() {
   const std::optional<Bitmap> picture = CaptureScreen();
@@ -32,15 +24,6 @@ std::string Screenshot() {
 void FulfilMission() {
   UtilsMirt::SetStatusMission(E_MissionId::ShareGameResultOfAnyModeOnSocial,
                               CS::MISSION_STATUS_CLAIM);
-}
-
-void ComposerClosed(ShareResult result) {
-  if (result == ShareResult::Done) {
-    FulfilMission();
-  } else {
-    UtilsMirt::ShowPopupAlert(
-        {.title = "UH OH", .content = ScriptLocalization::aPlease_complete_sharing()});
-  }
 }
 
 }  // namespace
@@ -65,22 +48,13 @@ void ShareBar::ActionButtonShare() {
   PlayClick();
   UtilsMirt::Analytic(texts.analyticEvent, "share");
   platform::Services().GetSharing().Share({.text = texts.sheet, .png = Screenshot()},
-                                          [](ShareResult) { FulfilMission(); });
+                                          [](platform::ShareResult) { FulfilMission(); });
 }
 
 void ShareBar::ActionButtonComposer(const Composer& composer) {
   PlayClick();
   UtilsMirt::Analytic(texts.analyticEvent, composer.analyticValue);
-  platform::Sharing& sharing = platform::Services().GetSharing();
-  if (!sharing.IsAvailable()) {
-    UtilsMirt::ShowToastGameplay(
-        fmt::format("{} {}.", composer.name, ScriptLocalization::zNot_available()), kNoticeSeconds);
-    return;
-  }
-  sharing.Share({.composer = std::string(composer.name),
-                 .text = composer.takesText ? texts.composer : "",
-                 .png = Screenshot()},
-                ComposerClosed);
+  Compose(composer, texts.composer, Screenshot(), FulfilMission);
 }
 
 }  // namespace mirt

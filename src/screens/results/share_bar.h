@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/rect.h"
+#include "screens/popups/composer.h"
 
 namespace mirt {
 
@@ -16,13 +17,6 @@ struct ShareTexts {
   std::string_view analyticEvent;
   std::string sheet;     // for the general share sheet
   std::string composer;  // for the social networks that take a text
-};
-
-// A social network's own way of sharing.
-struct Composer {
-  std::string_view name;
-  std::string_view analyticValue;
-  bool takesText;
 };
 
 // The buttons with which a result is shared, along with a picture of the screen. Sharing fulfils

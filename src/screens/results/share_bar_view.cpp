@@ -5,8 +5,7 @@
 namespace mirt {
 namespace {
 
-constexpr Composer kComposers[] = {
-    {"WhatsApp", "shareWa", true}, {"Twitter", "shareTt", true}, {"Facebook", "shareFb", false}};
+constexpr Composer kComposers[] = {kWhatsApp, kTwitter, kFacebook};
 
 }  // namespace
 

@@ -6,11 +6,8 @@
 
 #include "core/audio/sound.h"
 #include "core/localization/terms.h"
-#include "core/persistence/stored_keys.h"
 #include "core/resources/effects.h"
-#include "core/services/leaderboards.h"
 #include "core/services/recommend.h"
-#include "core/state/cs_analytics.h"
 #include "core/state/cs_screen.h"
 #include "core/state/cs_services.h"
 #include "core/state/table_records.h"
@@ -28,7 +25,6 @@
 #include "screens/results/banner.h"
 #include "screens/results/result_rules.h"
 #include "tank/rules/mode.h"
-#include "tank/rules/rewards.h"
 
 namespace mirt {
 namespace {
@@ -57,8 +53,6 @@ void FadeIn(ui::Group& group, float seconds = kFadeSeconds) {
 void StageComplete::OnStart() {
   PrepareRewards();
   shareBar->texts = ShareTextsOfWin(LiveRun().levelIdSaved);
-  // The level has added its score as it went. The count adds it again, this time with level-ups.
-  if (IsAdventure()) GB.score = std::max(GB.score - LiveRun().scoreStage, 0);
   barLevel->Init();
   // At the bottom, the news that no advertisement is ready would cover the claim buttons.
   if (GB.toastGameplay) GB.toastGameplay->GetRect().Place(kToastPlace);
@@ -66,13 +60,9 @@ void StageComplete::OnStart() {
 }
 
 void StageComplete::PrepareRewards() {
-  if (IsAdventure()) {
-    UtilsMirt::CalculateRewardsForLevelComplete();
-    diamonds_ = GB.rewardMoney ? GB.rewardMoney->quantity : 0;
-  } else {
+  winnings_ = Winnings::OfRun();
+  if (!IsAdventure()) {
     const float percent = ManagerGame::instance->levelData->percentRewardRush;
-    diamonds_ = RushReward(percent, LiveRun().moneyGreen);
-    GB.rewardDna.reset();
     textRewardsGuide->SetText(
         fmt::format("({}% {})", percent, ScriptLocalization::zFrom_collect_gems()));
   }
@@ -82,7 +72,7 @@ void StageComplete::PrepareRewards() {
 }
 
 void StageComplete::WriteQuantities() {
-  rewardMoney.textQuantity->SetText(FormatNumberMoney(diamonds_));
+  rewardMoney.textQuantity->SetText(FormatNumberMoney(winnings_.Diamonds()));
   if (GB.rewardDna) rewardDna.textQuantity->SetText(FormatNumberMoney(GB.rewardDna->quantity));
 }
 
@@ -132,24 +122,14 @@ Routine StageComplete::CountUp() {
   co_await While([counting] { return counting.Exists(); });
   StopSoundLoop();
   PlaySound(acSound_Score_Done);
-  StoreScore();
+  winnings_.StoreScore();
 }
 
 void StageComplete::ShowCount(int count) {
   textScoreValue->SetText(FormatNumberMoney(count));
   if (!IsAdventure()) return;
-  AddScoreWithLevelUps(count - std::exchange(counted_, count));
+  winnings_.CountScoreUpTo(count);
   barLevel->UpdateSlider();
-}
-
-void StageComplete::StoreScore() {
-  GB.scoreTotal += LiveRun().scoreStage;
-  SaveField(GB.score);
-  SaveField(GB.scoreTotal);
-  UtilsMirt::SubmitScoreToLeaderboard(CS::LEADERBOARD_ID_SCORE_TOTAL, GB.scoreTotal);
-  if (!IsAdventure()) {
-    UtilsMirt::SubmitScoreToLeaderboard(CS::LEADERBOARD_ID_RUSH, LiveRun().moneyGreen);
-  }
 }
 
 Routine StageComplete::ShowRewards() {
@@ -170,7 +150,7 @@ Routine StageComplete::ShowRewards() {
   tween::Scale(*goButtons, 1, 1.5f).Curve(Ease::OutExpo);
   shareBar->Reveal();
   co_await RealSeconds(kFadeSeconds);
-  if (!IsAdventure() && diamonds_ >= kDiamondsWorthAReview) UtilsMirt::RateApp();
+  if (!IsAdventure() && winnings_.Diamonds() >= kDiamondsWorthAReview) UtilsMirt::RateApp();
 }
 
 }  // namespace mirt

@@ -4,6 +4,7 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "screens/results/winnings.h"
 
 namespace mirt {
 
@@ -62,22 +63,16 @@ class StageComplete : public Component {
   Routine ShowStars();
   Routine CountUp();
   void ShowCount(int count);
-  void StoreScore();
   Routine ShowRewards();
 
   // stage_complete_claim.cpp
   void Double();
   Routine Claim();
   void FlyTo(SceneObject& picture, Vec2 target);
-  void PayUpTo(int diamonds);
-  void Settle();
   void Leave();
   void OnQuit() override;
 
-  int diamonds_ = 0;
-  int counted_ = 0;
-  int paid_ = 0;
-  bool isOwed_ = false;  // claimed, and not yet stored
+  Winnings winnings_;
 };
 
 StageComplete& BuildStageComplete(SceneObject& parent);

@@ -1,7 +1,4 @@
 #include "core/audio/sound.h"
-#include "core/daily/missions.h"
-#include "core/persistence/stored_keys.h"
-#include "core/persistence/sync.h"
 #include "core/resources/effects.h"
 #include "core/services/analytics.h"
 #include "core/services/manager_ads.h"
@@ -17,9 +14,7 @@
 #include "screens/results/result_rules.h"
 #include "screens/results/stage_complete.h"
 #include "tank/level/manager_game.h"
-#include "tank/rules/displays.h"
 #include "tank/rules/mode.h"
-#include "tank/rules/money.h"
 
 namespace mirt {
 namespace {
@@ -30,21 +25,12 @@ constexpr float kFarewellSeconds = 0.65f;
 
 int PartOf(int whole, float part) { return static_cast<int>(static_cast<double>(whole) * part); }
 
-void RecordRushWin() {
-  if (GB.QUANTITY_RUSH_TANK < CS::QUANTITY_RUSH_TANK_MAX) {
-    ++GB.QUANTITY_RUSH_TANK;
-    SaveField(GB.QUANTITY_RUSH_TANK);
-  }
-  UtilsMirt::SetStatusMission(E_MissionId::WinAGameInRushMode, CS::MISSION_STATUS_CLAIM);
-}
-
 }  // namespace
 
 void StageComplete::ActionButtonClaim() {
   PlayClick();
   if (std::exchange(isFinished, true)) return;
   UtilsMirt::Analytic(CS::ANALYTIC_EVENT_MIRT_BUTTON_WIN, "claim");
-  isOwed_ = true;
   StartRoutine(Claim());
 }
 
@@ -58,10 +44,7 @@ void StageComplete::ActionButtonClaimAds() {
 
 void StageComplete::Double() {
   didClaim2X = true;
-  isOwed_ = true;
-  diamonds_ *= 2;
-  if (UtilsMirt::IsAdventure() && GB.rewardMoney) GB.rewardMoney->quantity = diamonds_;
-  if (GB.rewardDna) GB.rewardDna->quantity *= 2;
+  winnings_.Double();
   WriteQuantities();
 
   PlaySound(acSound_Reward);
@@ -83,13 +66,15 @@ Routine StageComplete::Claim() {
   if (GB.rewardDna) FlyTo(*rewardDna.picture, barLevel->Object().Position());
 
   const Tween counting = tween::Value(*this, 0, 1, kFlightSeconds, [this](float part) {
-    PayUpTo(PartOf(diamonds_, part));
+    const int paid = PartOf(winnings_.Diamonds(), part);
+    winnings_.PayUpTo(paid);
+    rewardMoney.textQuantity->SetText(std::to_string(winnings_.Diamonds() - paid));
     if (!GB.rewardDna) return;
     const int dna = GB.rewardDna->quantity;
     rewardDna.textQuantity->SetText(std::to_string(dna - PartOf(dna, part)));
   });
   co_await While([counting] { return counting.Exists(); });
-  Settle();
+  winnings_.Settle();
   co_await RealSeconds(kFarewellSeconds);
   Leave();
 }
@@ -101,26 +86,8 @@ void StageComplete::FlyTo(SceneObject& picture, Vec2 target) {
   tween::Fade(Faded(picture, 1), 0, 0.3f).Delay(0.45f);
 }
 
-void StageComplete::PayUpTo(int diamonds) {
-  UtilsMirt::AddMoneyYellow(diamonds - std::exchange(paid_, diamonds), false);
-  UtilsMirt::UpdateBarMoneyYellowUI(false);
-  rewardMoney.textQuantity->SetText(std::to_string(diamonds_ - paid_));
-}
-
-void StageComplete::Settle() {
-  if (!std::exchange(isOwed_, false)) return;
-  UtilsMirt::AddMoneyYellow(diamonds_ - std::exchange(paid_, diamonds_), true);
-  UtilsMirt::UpdateBarMoneyYellowUI(true);
-  if (!UtilsMirt::IsAdventure()) RecordRushWin();
-  if (GB.rewardDna) {
-    GB.PETS_INFO[KeyOf(GB.rewardDna->petId)].dna += GB.rewardDna->quantity;
-    SaveField(GB.PETS_INFO);
-  }
-  UtilsMirt::SyncData(false);
-}
-
-// What was claimed is the player's, also when the game closes before it has been counted out.
-void StageComplete::OnQuit() { Settle(); }
+// The win itself is stored already, so its rewards must not go with the window.
+void StageComplete::OnQuit() { winnings_.Settle(); }
 
 void StageComplete::Leave() {
   const Action quit{*this, [] { ManagerGame::instance->QuitGame(false); }};

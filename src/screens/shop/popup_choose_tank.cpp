@@ -6,6 +6,7 @@
 #include "core/localization/terms.h"
 #include "core/state/cs_progress.h"
 #include "core/ui/placing.h"
+#include "engine/animation/tween.h"
 #include "kit/popup.h"
 #include "screens/inventory/paying.h"
 
@@ -20,6 +21,15 @@ void UtilsMirt::ShowChooseVTTank(const zen_fish::Record& newcomer, Callback<int>
   chooser.SelectTank(0);
 }
 
+void PopupChooseVTTank::OnStart() {
+  goContent->SetScale(0);
+  ScaleContent(1);
+}
+
+void PopupChooseVTTank::ScaleContent(float scale) const {
+  tween::Scale(*goContent, scale, popup->motion.panelIn).Curve(Ease::InOutBack).InRealTime();
+}
+
 void PopupChooseVTTank::SelectTank(int tank) {
   PlayClick();
   indexVTTank = tank;
@@ -32,6 +42,7 @@ void PopupChooseVTTank::ActionButtonOK() {
     return Notify(ScriptLocalization::aThis_Zen_scene_is_full());
   }
   actionFinal(indexVTTank);
+  ScaleContent(0);
   popup->Close();
 }
 

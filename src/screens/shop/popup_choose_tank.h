@@ -18,10 +18,15 @@ class PopupChooseVTTank : public Component {
   void ActionButtonOK();
 
   Handle<kit::Popup> popup;
+  Handle<SceneObject> goContent;
   std::vector<CellBackdrop> scriptCells;
   zen_fish::Record newcomer;
   int indexVTTank = 0;
   Callback<int> actionFinal;
+
+ private:
+  void OnStart() override;
+  void ScaleContent(float scale) const;
 };
 
 PopupChooseVTTank& BuildPopupChooseVTTank(SceneObject& parent, const zen_fish::Record& newcomer);

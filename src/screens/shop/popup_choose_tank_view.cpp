@@ -9,6 +9,7 @@ namespace {
 
 namespace Terms = ScriptLocalization;
 
+constexpr kit::PopupMotion kMotion{.entrance = kit::Entrance::None, .panelOut = 0.5f};
 constexpr float kCellPitch = 510;
 constexpr float kFullAlpha = 100 / 255.0f;
 
@@ -31,10 +32,11 @@ CellBackdrop AddTank(PopupChooseVTTank& chooser, SceneObject& row, int tank) {
 
 PopupChooseVTTank& BuildPopupChooseVTTank(SceneObject& parent, const zen_fish::Record& newcomer) {
   const float width = kCellPitch * static_cast<float>(GB.QUANTITY_VT_TANK) + 130;
-  const auto frame = kit::PopupFrame(parent, "PopupChooseVTTank",
-                                     {.size = {width, 690}, .motion = kChooserMotion});
+  const auto frame =
+      kit::PopupFrame(parent, "PopupChooseVTTank", {.size = {width, 690}, .motion = kMotion});
   auto& chooser = frame.root.Add<PopupChooseVTTank>();
   chooser.popup = frame.popup;
+  chooser.goContent = frame.panel;
   chooser.newcomer = newcomer;
   kit::Title(frame.panel, newcomer->nameCustom);
   Localize(kit::Label(frame.panel, "Guide", ui::TopBand(-114, 70, 70), {}, kit::kHeadingText),

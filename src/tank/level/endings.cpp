@@ -50,8 +50,7 @@ void ThrowConfetti(const ChestReward& chest) {
 
 Routine OpenChest(Handle<ManagerGame> level, Handle<ChestReward> chest) {
   co_await RealSeconds(kRestAfterLanding);
-  const M_LevelData& row = *level->levelData;
-  chest->Init(row.rewardPetId, row.rewardMoneyId, row.rewardQuantity);
+  chest->Init();
   chest->Open();
   tween::After(*chest, kConfettiAt, [chest] { ThrowConfetti(*chest); });
   tween::After(*chest, kFanfareAt, [] { PlaySound(acSound_Reward_Short); });

@@ -88,6 +88,28 @@ TEST_F(MenuTest, TheCupComesByItselfAfterTheLastLevelAndGivesTheMenuBack) {
           expect GB.willShowCupInMainMenu false)");
 }
 
+TEST_F(MenuTest, NoScreenOpensByItselfOverOneThatThePlayerOpened) {
+  OpenSelector(45);
+  Play(R"(set GB.willShowCupInMainMenu true
+          press ButtonBack
+          wait-press ButtonSettings
+          wait 3
+          expect shows.PopupCup false)");
+}
+
+TEST_F(MenuTest, OnlyTheSecondQuitFromAPauseBringsAnInterstitial) {
+  for (const int pauses : {0, 1, 2}) {
+    Play(fmt::format(R"(start adventure 5
+                        set GB.pausesMirt {}
+                        press ButtonPause
+                        wait-press StagePause/ButtonQuit
+                        until LevelSelector
+                        wait 1
+                        expect shows.AdCard {})",
+                     pauses, pauses == 1));
+  }
+}
+
 TEST_F(MenuTest, RapidPressesTurnOnePageAndEveryBossHasItsCard) {
   OpenSelector(2);
   Play(R"(press ButtonRight

@@ -26,6 +26,13 @@ class StageCompleteTest : public PlayTest {
             set GB.moneyYellow 0)");
   }
 
+  static void FillChest(int diamonds) {
+    M_LevelData& row = *ManagerGame::instance->levelData;
+    row.rewardPetId = E_PetId::None;
+    row.rewardMoneyId = E_MoneyId::Gem1;
+    row.rewardQuantity = diamonds;
+  }
+
   void ExpectPaid(int diamonds, int dna) {
     Play(fmt::format("expect GB.moneyYellow {0}\nexpect save.ksPlayerMoneyYellow {0}", diamonds));
     int allDna = 0;
@@ -36,10 +43,7 @@ class StageCompleteTest : public PlayTest {
 
 TEST_F(StageCompleteTest, TheChestPaysOnceAtThePress) {
   Play("start adventure 2");
-  M_LevelData& row = *ManagerGame::instance->levelData;
-  row.rewardPetId = E_PetId::None;
-  row.rewardMoneyId = E_MoneyId::Gem1;
-  row.rewardQuantity = 30;
+  FillChest(30);
   ManagerGame::instance->WinAdventure();
   Play(R"(set GB.moneyYellow 0
           wait-press ButtonCollect
@@ -77,13 +81,34 @@ TEST_F(StageCompleteTest, AnAdvertisementDoublesTheRewardsOnlyWhenItIsWatchedToI
   ExpectPaid(260, 12);
 }
 
-TEST_F(StageCompleteTest, AClaimSurvivesClosingTheGameWhileItIsCountedOut) {
-  Win(9);
-  Play("press ButtonClaim\nwait 0.2");
+class ClosingAfterAWinTest : public StageCompleteTest,
+                             public testing::WithParamInterface<const char*> {};
+
+TEST_P(ClosingAfterAWinTest, PaysEverythingOnce) {
+  Play("start adventure 9\nset GB.moneyYellow 0");
+  FillChest(30);
+  UtilsMirt::AddScore(530);
+  LiveRun().quantityBossDestroyed = LiveRun().quantityBoss;
+  ManagerGame::instance->WinAdventure();
+  Play(GetParam());
   CloseGame();
-  Play("until MainMenu");
-  ExpectPaid(130, 6);
+  Play(R"(until MainMenu
+          expect GB.level 4
+          expect GB.score 30
+          expect GB.scoreTotal 530)");
+  ExpectPaid(30 + 130, 6);
 }
+
+constexpr const char* kMomentsAfterAWin[] = {
+    "wait 1",
+    "wait-press ButtonCollect",
+    "wait-press ButtonCollect\nwait 4.5",  // in the middle of the count
+    "wait-press ButtonCollect\nuntil ButtonClaim",
+    "wait-press ButtonCollect\nwait-press ButtonClaim\nwait 0.2",
+    "wait-press ButtonCollect\nwait-press ButtonClaim\nwait 1",
+};
+INSTANTIATE_TEST_SUITE_P(AtAnyMoment, ClosingAfterAWinTest, testing::ValuesIn(kMomentsAfterAWin),
+                         [](const auto& moment) { return std::to_string(moment.index); });
 
 TEST_F(StageCompleteTest, TheScoreIsAddedOnceAcrossSeveralLevelUps) {
   Win(2, 530);
