@@ -4,6 +4,7 @@
 
 #include "core/services/cross_promo.h"
 #include "core/services/promo_store.h"
+#include "core/state/cs_scenes.h"
 #include "core/state/cs_services.h"
 #include "core/state/gb.h"
 #include "engine/render/texture.h"
@@ -57,10 +58,11 @@ class RemoteTest : public PlayTest {
   ~RemoteTest() override { CloseGame(); }
 
   void Promote(const std::string& path, const std::string& id, const std::string& image,
-               int version = 1) {
-    server.Serve(path, fmt::format(R"({{"appName":"Remote","adrIsOn":true,"isAtLaunch":true,
+               int version = 1, const std::string& occasion = "isAtLaunch") {
+    server.Serve(path,
+                 fmt::format(R"({{"appName":"Remote","adrIsOn":true,"{}":true,
         "textButtonOK":"Play now","adrId":"{}","adrImage":"{}","adrVersion":{}}})",
-                                   id, image[0] == '/' ? server.Link(image) : image, version));
+                             occasion, id, image[0] == '/' ? server.Link(image) : image, version));
   }
 
   // Reaches the main menu and gives its promotion time to open.
@@ -134,6 +136,25 @@ TEST_F(RemoteTest, APromotionShowsOnceALaunchUntilItIsFollowed) {
 
   LaunchWith("/other");
   Play("expect shows.PopupCrossPromo true");
+}
+
+TEST_F(RemoteTest, TheSelectorPromotesAfterEverySecondWin) {
+  Promote("/promotion", "com.example.app", "/png", 1, "isAtWinMirt");
+  server.Start();
+  LaunchWith("/promotion");
+  GB.FREQUENCY_CROSS_PROMO_WIN = 2;
+  GB.levelMax = E_LevelId::_1_2;
+  Play("wait-press CalendarPopup/ButtonClaim");
+  for (const int wins : {3, 4}) {
+    GB.winsMirt = wins;
+    GB.fromMirt = CS::FROM_WIN;
+    Play(fmt::format(R"(wait-press ButtonAdventure
+                        until LevelSelector
+                        wait 1
+                        expect shows.PopupCrossPromo {}
+                        key Escape)",
+                     wins == 4));
+  }
 }
 
 TEST_F(RemoteTest, ABadImageOrIdentifierLeavesNothingBehind) {
