@@ -15,6 +15,8 @@ constexpr int kChestParts = 3;
 constexpr std::size_t kZenFeedingDays = 6;
 constexpr int kTankCorners = 4;
 constexpr int kTentacleSegmentsMax = 8;
+constexpr float kFarthest = 100;
+constexpr float kLargestFactor = 20;
 constexpr IdRange<E_FishChildId> kGrowthStages{E_FishChildId::None, E_FishChildId::King};
 constexpr IdRange<E_AnimationState> kAnimationStates{E_AnimationState::None,
                                                      E_AnimationState::IntroTalk};
@@ -34,11 +36,11 @@ void ForEachObjectList(Runs& runs, Visitor visit) {
 }
 
 template <class Record>
-int& UuidOf(Record& record) {
+auto& CommonPartOf(Record& record) {
   if constexpr (requires { record.mEntitySaved; }) {
-    return record.mEntitySaved.uuid;
+    return record.mEntitySaved;
   } else {
-    return record.uuid;
+    return record;
   }
 }
 
@@ -48,7 +50,18 @@ bool IsKnownKind(const M_BossSaved& boss) { return kAllBosses.Contains(boss.boss
 bool IsKnownKind(const M_FoodSaved& food) { return kAllFood.Contains(food.foodQuality); }
 bool IsKnownKind(const M_MoneySaved& money) { return kAllMoney.Contains(money.moneyId); }
 
+template <class Record>
+void RepairMotion(Repairer& repair, Record& object) {
+  for (float* place : {&object.x, &object.y})
+    repair.ZeroBeyond("an object's place", *place, kFarthest);
+  repair.Limit("an object's drag", object.rigidbody2D_Drag, 0.0f, Repairer::kLargestFloat);
+}
+
 void RepairCreature(Repairer& repair, M_EntitySaved& creature) {
+  for (float* factor : {&creature.scaleOriginal, &creature.skeletonScaleX, &creature.skeletonScaleY,
+                        &creature.skeletonAnimation_TimeScale}) {
+    repair.ReplaceUnless(std::abs(*factor) <= kLargestFactor, "a creature's scale", *factor, 1.0f);
+  }
   for (E_AnimationState* state : {&creature.stateAnimation, &creature.stateAnimationNext}) {
     repair.ReplaceUnless(kAnimationStates.Contains(*state), "a creature's animation", *state,
                          E_AnimationState::None);
@@ -86,8 +99,9 @@ void RepairObjects(Repairer& repair, SharedList<Record>& objects) {
   repair.KeepIf("a tank's list of objects", objects,
                 [](const auto& object) { return object && IsKnownKind(*object); });
   for (const auto& object : objects) {
-    repair.MakeFinite(*object);
-    repair.LimitCount("an object's id", UuidOf(*object));
+    repair.LimitNumbers(*object);
+    RepairMotion(repair, CommonPartOf(*object));
+    repair.LimitCount("an object's id", CommonPartOf(*object).uuid);
     if constexpr (requires { object->mEntitySaved; }) RepairCreature(repair, *object);
   }
 }
@@ -96,7 +110,7 @@ void RepairObjects(Repairer& repair, SharedList<Record>& objects) {
 bool WasSetUp(const M_GameSaved& run) { return run.foodQuality != E_FoodQuality{}; }
 
 void RepairRun(Repairer& repair, M_GameSaved& run) {
-  repair.MakeFinite(run);
+  repair.LimitNumbers(run);
   repair.LimitCount("a run's id", run.uuid);
   repair.LimitCount("a run's count of coins", run.moneyGreen);
   repair.LimitCount("a run's score", run.scoreStage);
@@ -138,7 +152,7 @@ void RepairRuns(Repairer& repair, SavedRuns& runs, const SavedRuns& defaults) {
 int HighestUuid(const SavedRuns& runs) {
   int highest = runs.mGameSavedAdventure->uuid;
   const auto consider = [&](const auto& records) {
-    for (const auto& record : records) highest = std::max(highest, UuidOf(*record));
+    for (const auto& record : records) highest = std::max(highest, CommonPartOf(*record).uuid);
   };
   consider(runs.mGameSavedVTTank);
   ForEachObjectList(runs, consider);

@@ -16,6 +16,8 @@ class Repairer {
  public:
   // Far enough below the largest int for sums to be safe.
   static constexpr int kLargest = 2'000'000'000;
+  // Above the longest timer, in seconds.
+  static constexpr float kLargestFloat = 1e7f;
 
   int Count() const { return count_; }
 
@@ -68,16 +70,27 @@ class Repairer {
       Note(what, "had an unknown entry");
   }
 
-  // Zeroes each number of a record that is not finite: physics cannot recover from one.
-  template <IsRecord Record>
-  void MakeFinite(Record& record) {
-    record.ForEachField([&]<class T>(std::string_view name, T& field) {
-      if constexpr (std::is_same_v<T, float>) {
-        ReplaceUnless(std::isfinite(field), name, field, 0.0f);
-      } else if constexpr (IsRecord<T>) {
-        MakeFinite(field);
-      }
-    });
+  void ZeroBeyond(std::string_view what, float& value, float limit) {
+    ReplaceUnless(std::abs(value) <= limit, what, value, 0.0f);
+  }
+
+  // Bounds every number of a record, however deep: physics cannot recover from one that is vast or
+  // not finite, and a counter must be able to count on.
+  template <class T>
+  void LimitNumbers(std::vector<T>& list, std::string_view name) {
+    if constexpr (!std::is_same_v<T, bool>) {
+      for (T& element : list) LimitNumbers(element, name);
+    }
+  }
+  template <class T>
+  void LimitNumbers(T& value, std::string_view name = {}) {
+    if constexpr (std::is_same_v<T, float>) {
+      ZeroBeyond(name, value, kLargestFloat);
+    } else if constexpr (std::is_same_v<T, int>) {
+      Limit(name, value, -kLargest, kLargest);
+    } else if constexpr (IsRecord<T>) {
+      value.ForEachField([&](std::string_view field, auto& part) { LimitNumbers(part, field); });
+    }
   }
 
  private:

@@ -58,6 +58,15 @@ class StoredField {
   template <class T>
   static void LoadAs(const StoredField& self) {
     T& field = *static_cast<T*>(self.field_);
+    // Every profile is born with this value, so a newer one that lacks it has lost it.
+    if constexpr (json::Scalar<T>) {
+      if (self.handling_.isInNewProfile && stores::StartedOnline() && stores::IsCloudNewer() &&
+          !stores::IsInCloud(self.key_)) {
+        stores::ReportDamagedCloud(self.key_);
+        field = UtilsMirt::Load(self.key_, std::move(field));
+        return;
+      }
+    }
     field = LoadValue(self.key_, std::move(field), self.handling_.isMirrored);
   }
 

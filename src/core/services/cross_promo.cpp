@@ -49,11 +49,15 @@ void CrossPromo::StartLoadingRemoteData() {
 
 void CrossPromo::ReadRemoteData(const platform::WebResponse& response) {
   auto remote = std::make_shared<M_RemoteData>();
-  if (!response.error.empty() || json::ReadText(response.body, *remote) == json::Fit::Wrong) {
+  const json::Fit fit =
+      response.error.empty() ? json::ReadText(response.body, *remote) : json::Fit::Wrong;
+  if (fit == json::Fit::Wrong) {
     LogWarning("There is no remote configuration: {}",
                response.error.empty() ? "it is not a JSON object" : response.error);
     return;
   }
+  if (fit == json::Fit::Partial)
+    LogWarning("The remote configuration has members of the wrong kind, which count as absent.");
   GB.mRemoteData = std::move(remote);
   isFinishedLoadingData_ = true;
   SetRemoteData();

@@ -31,11 +31,13 @@ class CrossPromo : public Component {
   // Whether the picture is on the disk.
   bool ReadyToShow() const;
 
- private:
+  // The answers to its two requests.
   void ReadRemoteData(const platform::WebResponse& response);
+  void KeepImage(const platform::WebResponse& response);
+
+ private:
   void SetRemoteData();
   bool IsPromoting() const;
-  void KeepImage(const platform::WebResponse& response);
   Routine ShowAtLaunch();
 
   bool isFinishedLoadingData_ = false;

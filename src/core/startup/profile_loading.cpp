@@ -13,6 +13,7 @@
 #include "core/state/cs_language.h"
 #include "core/state/cs_screen.h"
 #include "core/state/gb.h"
+#include "engine/base/log.h"
 
 namespace mirt {
 namespace {
@@ -28,6 +29,22 @@ void CountLaunch() {
   const int before = LoadInt(CS::KEYSAVED_TIMES_LAUNCH, 0);
   GB.launchTimes = std::clamp(before, 0, std::numeric_limits<int>::max() - 1) + 1;
   SaveField(GB.launchTimes);
+}
+
+bool IsStored(std::string_view key) {
+  return CheckLoadExisted(key) ||
+         (stores::StartedOnline() && stores::IsCloudNewer() && stores::IsInCloud(key));
+}
+
+// A first launch writes over everything, so a damaged flag must not be enough to cause it.
+bool IsFirstLaunch() {
+  if (!LoadBool(CS::KEYSAVED_IS_1ST_PLAY, true)) return false;
+  constexpr const char* kProgress[] = {CS::KEYSAVED_PLAYER_LEVEL, CS::KEYSAVED_LEVEL_MAX,
+                                       CS::KEYSAVED_PLAYER_MONEY_YELLOW};
+  if (std::ranges::none_of(kProgress, IsStored)) return true;
+  LogWarning("Repaired the saved game: it has a player, and yet passed for a first launch.");
+  SaveBool(CS::KEYSAVED_IS_1ST_PLAY, false);
+  return false;
 }
 
 // The main menu will say that the game has been reset.
@@ -68,7 +85,7 @@ void LoadStoredProfile() {
 void LoadProfile() {
   LoadChecksums();
   CountLaunch();
-  GB.is1stLaunch = LoadBool(CS::KEYSAVED_IS_1ST_PLAY, true);
+  GB.is1stLaunch = IsFirstLaunch();
   if (!GB.is1stLaunch && IsCloudProfileLost()) RecoverLostCloudProfile();
   if (GB.is1stLaunch) {
     MakeNewProfile();

@@ -23,7 +23,7 @@ struct M_FishData {
   E_AttackId attackId{};
   E_FishChildId fishChildId = E_FishChildId::Small;
   int price_Game = 0;  // in coins, on the toolbar
-  E_MoneyId dropMoneyType_Game{};
+  E_MoneyId dropMoneyType_Game = E_MoneyId::None;
   float dropMoneyTimer_Game = 0;
   // Seconds from a meal until it is hungry, very hungry and starved.
   float hungryTimer_Game = 0;

@@ -2,6 +2,7 @@
 
 #include "core/state/cs_animation.h"
 #include "core/state/cs_tank.h"
+#include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "tank/entities/entity_final.h"
 
@@ -33,6 +34,13 @@ bool LooksAlikeBothWays(E_FishId type) {
   return type == Urchin || type == UrchinRed || type == Starfish || type == Booling;
 }
 
+// A damaged record may name a clip that only other creatures have.
+void ForgetForeignClip(const Rig& rig, E_AnimationState& saved, E_AnimationState& live) {
+  if (saved == None || rig.HasClip(CS::FISH_STATE_ANIM.At(saved))) return;
+  LogWarning("Repaired the saved game: a creature's animation was not one of its own.");
+  saved = live = None;
+}
+
 }  // namespace
 
 void EntityFinal::InitAnimation() {
@@ -44,8 +52,12 @@ void EntityFinal::InitAnimation() {
     if (clip == skeletonAnimation->Clip()) HandleAnimationState_Complete();
   });
 
-  // A creature that was saved before its first frame has no scales in its record.
   M_EntitySaved& saved = *mEntitySaved;
+  if (IsRestored()) {
+    ForgetForeignClip(rig, saved.stateAnimation, stateAnimation);
+    ForgetForeignClip(rig, saved.stateAnimationNext, stateAnimationNext);
+  }
+  // A creature that was saved before its first frame has no scales in its record.
   if (IsRestored() && saved.skeletonScaleX != 0) {
     SetSkeletonScaleX(saved.skeletonScaleX);
     if (saved.skeletonScaleY < 0) FlipSkeletonY();

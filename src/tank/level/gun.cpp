@@ -52,6 +52,8 @@ void ManagerGame::CheckToBuyGun(bool isDiamond, int price) {
   if (mGameSaved->isFinished || gunId == kAllGuns.last || !PayOrComplain(price, isDiamond)) return;
   UpgradeGun(Offset(gunId, 1));
   toolbar->Refresh(kSlotGun);
+  // Diamonds are stored at once, and so must be the gun that they have bought.
+  if (isDiamond) SaveGame();
 }
 
 void ManagerGame::UpgradeGun(E_GunId gun) {

@@ -12,6 +12,7 @@ template <class Controller>
 class ArcadeBot : public Bot {
  public:
   Standing Judge() override {
+    if (!game) return {.isOver = true};  // It has been started again.
     return {.isOver = game->gameOverCanvas->IsActive(), .score = game->Score()};
   }
 

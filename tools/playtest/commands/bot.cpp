@@ -20,6 +20,7 @@ void Play(Session& session, Arguments& arguments, Answer& answer) {
   if (!make) Fail("no bot plays the scene {}", SceneName());
   const std::unique_ptr<Bot> bot = (*make)();
 
+  const std::string scene(SceneName());
   Hand hand(session, kSecondsBetweenPresses);
   const double start = GameTime();
   double lastMoving = RealTime();
@@ -28,6 +29,7 @@ void Play(Session& session, Arguments& arguments, Answer& answer) {
     const std::int64_t frame = FrameCount();
     if (hand.IsReady()) bot->Act(hand);
     if (FrameCount() == frame) session.Step();
+    if (SceneName() != scene) Fail("{} was left before its result", scene);
     if (TimeScale() > 0) lastMoving = RealTime();
     if (RealTime() - lastMoving > kLongestStandstill) Fail("the game stays paused");
   }
