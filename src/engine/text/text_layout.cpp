@@ -47,7 +47,8 @@ class Typesetter {
   float ChooseSize() {
     if (Fits(style_.size)) return style_.size;
     float fitting = std::min(style_.smallestSize, style_.size);
-    if (IsTooWide(Measure(fitting))) SetWrapping(PANGO_WRAP_WORD_CHAR);
+    breaksWord_ = IsTooWide(Measure(fitting));
+    if (breaksWord_) SetWrapping(PANGO_WRAP_WORD_CHAR);
     if (!Fits(fitting)) return fitting;
 
     float tooLarge = style_.size;
@@ -62,6 +63,7 @@ class Typesetter {
     layout.fontSize = fontSize;
     layout.size = Measure(fontSize);
     layout.overflows = !Fits(fontSize);
+    layout.breaksWord = breaksWord_;
     characterStarts_ = utf8::CharacterStarts(text_.plain);
 
     const float slackShare = ShareBefore(style_.align);
@@ -161,6 +163,7 @@ class Typesetter {
   Paragraph paragraph_;
   float pitch_;
   std::vector<std::size_t> characterStarts_;
+  bool breaksWord_ = false;
 };
 
 }  // namespace

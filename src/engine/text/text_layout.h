@@ -47,6 +47,7 @@ struct TextLayout {
   float fontSize = 0;
   int lineCount = 0;
   bool overflows = false;
+  bool breaksWord = false;  // One is wider than the room even at the smallest size.
   bool hasMissingGlyphs = false;
 };
 

@@ -23,7 +23,8 @@ DialogBubble& BuildDialogBubble(SceneObject& parent) {
   bubble.goContainer = root.AddChild("Container", ui::Centre().Sized(520, 325));
   bubble.textContent =
       kit::SpeechBubble(*bubble.goContainer, "Speech", ui::Inset(0, 0, 0, 40), kit::Tail::Down);
-  bubble.textContent->SetStyle(kit::kPanelText.Sized(36));
+  // The bubble keeps its size, so a short sentence is written large to fill it.
+  bubble.textContent->SetStyle(kit::kPanelText.Sized(48));
   AddContinue(bubble, *bubble.textContent->Object().Parent(), ui::BottomRight(-26, 20));
   return bubble;
 }
