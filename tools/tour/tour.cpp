@@ -11,6 +11,9 @@
 #include "core/state/gb.h"
 #include "engine/assets/data_file.h"
 #include "engine/window/capture.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
+#include "playtest/sight.h"
 #include "tour/proofreader.h"
 #include "tour/sheets.h"
 
@@ -81,6 +84,13 @@ void Tour::Play(std::string_view script) {
 void Tour::Read(std::string_view name) {
   session_->Step();  // For the layouts.
   proofreader_.ReadScreen(name);
+}
+
+void Tour::Try(std::string_view label, std::string text) {
+  Text* found = playtest::FindOne(label).object->Get<Text>();
+  if (!found) Fail("{} is no label", label);
+  found->SetText(std::move(text));
+  proofreader_.ReadScreen(label);
 }
 
 void Tour::Stop(std::string_view name) {

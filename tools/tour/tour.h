@@ -32,6 +32,8 @@ class Tour {
   void Stop(std::string_view name);
   // Only proofreads: for one more text in a box that has its picture already.
   void Read(std::string_view name);
+  // Writes a text that is hard to bring about into the label that it would come in, and reads it.
+  void Try(std::string_view label, std::string text);
 
   playtest::Session& GetSession() { return *session_; }
 

@@ -59,8 +59,10 @@ void KitPanels::ShowShareSheet(std::unique_ptr<ShareSheet> sheet) {
   panel.textLeave = kit::RedButton(buttons, "ButtonCancel", kButton, words.cancel)
                         .OnPress(frame.popup, &kit::Popup::Close)
                         .OnBackKey();
+  if (!content.text.empty()) {
   kit::GreenButton(buttons, "ButtonCopy", kButton, words.copyText)
       .OnPress(panel, &SharePanel::CopyText);
+  }
   if (content.png.empty()) return;
   kit::GreenButton(buttons, "ButtonSave", kButton, words.savePicture)
       .OnPress(panel, &SharePanel::SavePicture);

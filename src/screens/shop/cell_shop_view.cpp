@@ -34,7 +34,7 @@ struct ButtonPlaces {
 
 constexpr ButtonPlaces kUnderPicture{.buy = ui::Bottom(-40, 64).Sized(276, 92),
                                      .info = ui::Bottom(144, 64).Sized(76, 76),
-                                     .level = ui::BottomLeft(112, 148)};
+                                     .level = ui::BottomLeft(130, 148)};
 
 CellShop& AddCard(SceneObject& page, std::string name) {
   return kit::Card(page, std::move(name), {.size = page.Get<ui::Grid>()->options.cell})
@@ -53,11 +53,23 @@ void AddButtons(CellShop& cell, const ButtonPlaces& places, Sprite icon = kDiamo
   kit::RoundButton(card, "ButtonInfo", places.info, kit::Glyph::Info)
       .OnPress(cell, &CellShop::ActionInfo);
 
-  cell.textLevel = kit::Pill(card, "Level", places.level.Sized(176, 44), {}, kit::Tone::Red);
+  cell.textLevel = kit::Pill(card, "Level", places.level.Sized(220, 44), {}, kit::Tone::Red);
   SceneObject& pill = *cell.textLevel->Object().Parent();
   kit::Picture(pill, "Lock", ui::Left(4, 2).Sized(48, 48), "icons/Lock"_sprite);
   cell.textLevel->Object().GetRect().Place(ui::Inset(26, -8, 6, -6));
   pill.SetActive(false);
+}
+
+// A tilted tag that grows with its word.
+void AddStatus(SceneObject& niche, std::string word) {
+  constexpr float kLeastWidth = 120;
+  constexpr float kPadding = 34;
+  const Placement place = ui::TopLeft(-18, -108).Pivoted(0, 0.5f).Sized(300, 44);
+  Text& label = kit::Pill(niche, "Status", place, std::move(word), kit::Tone::Green);
+  label.SetStyle(label.Style().Sized(28));
+  SceneObject& pill = *label.Object().Parent();
+  pill.GetRect().SetSize({std::max(kLeastWidth, label.UsedSize().x + kPadding), place.size.y});
+  pill.SetRotation(8);
 }
 
 Text& AddTitle(SceneObject& picture, std::string title) {
@@ -102,11 +114,7 @@ CellShop& BuildCellFish(SceneObject& page, int slot, E_FishId fishId) {
                  {230, isScarce ? 128 : 146});
   AddTitle(niche, CS::DATA_FISH.At(fishId)->name);
   if (isScarce) {
-    kit::Pill(niche, "Status", ui::TopLeft(54, -90).Sized(146, 44), scarcity.name(),
-              kit::Tone::Green)
-        .Object()
-        .Parent()
-        ->SetRotation(10);
+    AddStatus(niche, scarcity.name());
     cell.textCountdown = kit::Label(niche, "Countdown", ui::BottomBand(34, 40, 18), {},
                                     kit::kNumberText.Sized(28).Aligned(Align::Right));
   }

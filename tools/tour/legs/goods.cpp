@@ -1,3 +1,4 @@
+#include "core/localization/terms.h"
 #include "core/state/gb.h"
 #include "core/state/cs_fish.h"
 #include "screens/shop/shop_rules.h"
@@ -10,6 +11,12 @@ namespace {
 
 constexpr int kCabinetCells = 25;
 
+// Which fish are on offer changes by the day.
+std::string LongestFishInfo() {
+  namespace Terms = ScriptLocalization;
+  return fmt::format("{}: Terrijaw.\n{}: {}.\n{}", Terms::Fish_type(), Terms::Scarcity(), Terms::RAREST(), Terms::aIt_was_trained());
+}
+
 void Shop(Tour& tour) {
   tour.Play(R"(
     start menu 6; wait-press BarButtonsExtra/ButtonShop; wait 4; stop before-zen
@@ -18,9 +25,12 @@ void Shop(Tour& tour) {
   )");
   for (int cell = 1; cell <= 6; ++cell)
     tour.Play("press CellFish{}/ButtonInfo; wait 1; read fish-info", cell);
+  tour.Try("DialogBubble/Speech/Text", LongestFishInfo());
   tour.Play(R"(
     wait 4; stop fish-info
     press TabDiamonds; wait 0.5; press CellMoney/ButtonInfo; wait 4; stop diamonds
+    ads reward; press CellMoney/ButtonBuy; wait 3; read ad-watched
+    set GB.shopMoney_ButtonAds_TimesSeen 10; wait 3; read ads-used-up
     press TabScenes; wait 0.5; press CellS2/ButtonInfo; wait 4; stop scenes
     press TabExtras; wait 0.5
   )");

@@ -19,6 +19,8 @@ void Menu(Tour& tour) {
     press ButtonSettings; wait 1.5; stop settings
     press ButtonPrivacy; wait 1.5; stop privacy
     press PopupPrivacyOptions/ButtonOk; until-gone PopupPrivacyOptions
+    set GB.age 12; wait-press ButtonPrivacy; wait 1.5; stop privacy-minor
+    press PopupPrivacyOptions/ButtonOk; until-gone PopupPrivacyOptions
     wait-press Settings/ButtonClose; until-gone Settings
     wait-press ButtonCalendar; wait 1.5; stop calendar
     press CalendarPopup/ButtonClaim; until-gone CalendarPopup
@@ -46,10 +48,13 @@ void Levels(Tour& tour) {
     press ButtonOfferBoost; wait 1; stop boost-offer
     press PopupAlert/ButtonOk; until ShareSheet; wait 1; stop share
     press ShareSheet/ButtonSave; read saved; press ShareSheet/ButtonCopy; read copied
+  )");
+  tour.Try("ShareSheet/Status", Translate("share_failed"));
+  tour.Play(R"(
     press ShareSheet/ButtonCancel; until PopupAlert; wait 1; stop boosted
     press PopupAlert/ButtonOk; until-gone PopupAlert
     wait-press ButtonOfferPet; wait 1.5; stop pet-offer
-    press ButtonFB; wait-press ShareSheet/ButtonCopy; press ShareSheet/ButtonCancel
+    press ButtonFB; wait-press ShareSheet/ButtonSave; wait-press ShareSheet/ButtonCancel
     wait 2; stop pet-unlocked
     start menu 45; wait-press ButtonAdventure; until LevelSelector; wait 2; stop stage-5
   )");

@@ -1,9 +1,10 @@
+#include "core/localization/localization.h"
 #include "core/ui/placing.h"
 #include "match3/hud/banners.h"
 #include "match3/menus/boost_shop.h"
 #include "match3/menus/menu_failed.h"
 #include "match3/menus/pre_failed.h"
-#include "kit/popup.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "tour/tour.h"
 
@@ -16,7 +17,7 @@ void Match3Map(Tour& tour) {
     press ButtonSpin; wait 1.5; stop wheel
     press BonusSpin/ButtonBuy; until Reward; wait 1.5; stop prize
     press Reward/ButtonOk; wait-press Level12; wait 1.5; stop level
-    press ButtonPlay; until Hud; wait 5; key Escape; wait 1; stop pause
+    press ButtonPlay; until Hud; wait 5; wait-press ButtonPause; wait 1; stop pause
     press MenuPause/ButtonBack; wait 1; stop quit
     press PopupAlert/ButtonOk; wait-press ButtonLives; wait 1; stop lives
     key Escape; wait-press SettingsButton; wait 1; stop settings
@@ -33,27 +34,29 @@ void Match3Map(Tour& tour) {
 // A level for each kind of goal: what it asks for, and what is missing when it is lost.
 void Match3Goals(Tour& tour) {
   for (const int level : {4, 5, 6, 7, 8, 10, 11, 13}) {
-    tour.Play("start match3 {0}; wait 1; {1} goal-{0}; wait 4; {2} level-{0}", level,
+    tour.Play("set save.Lifes 5; start match3 {0}; until PrePlay; wait 1; {1} goal-{0}; wait 4; {2} level-{0}", level,
               level == 4 ? "stop" : "read", level > 6 ? "stop" : "read");
     for (const bool isBomb : {true, false}) {
       auto& offer = UtilsMirt::ShowPopupTemplate(match3::BuildPreFailed, nullptr, isBomb);
       tour.Play("wait 1; {} offer-{}", level == 4 ? "stop" : "read", isBomb ? "bomb" : "moves");
       offer.Object().Destroy();
     }
-    match3::BuildMenuFailed(UtilsMirt::ParentOrCanvas());
+    Instantiate(match3::BuildMenuFailed, UtilsMirt::ParentOrCanvas());
     tour.Play("wait 2; {} failed", level == 4 ? "stop" : "read");
   }
 }
 
 void Match3(Tour& tour) {
   Match3Goals(tour);
-  tour.Play("start match3 16; wait 6; read bomb-lesson; start match3 2; wait 6; stop combination");
+  tour.Play("set save.Lifes 5; start match3 16; wait 6; read bomb-lesson; start match3 2; wait 6; stop combination");
   tour.Play("start match3 1; until Tutorial; wait 2; stop lesson");
   match3::ShowNoMoreMatches();
   match3::ShowCompleteWord();
   for (int draw = 0; draw < 20; ++draw) match3::ShowGratzWord();
   tour.Play("read banners; bot; until ButtonNext; wait 4; stop complete");
-  tour.Play("start match3-rush; wait 5; stop rush; bot; wait 6; stop rush-result");
+  tour.Play("start match3-rush; wait 5; stop rush; bot; wait 12; stop rush-result");
+  Instantiate(match3::BuildMenuFailed, UtilsMirt::ParentOrCanvas());
+  tour.Read("rush-failed");
 }
 
 void Pairs(Tour& tour) {
@@ -64,9 +67,12 @@ void Pairs(Tour& tour) {
     start pairs 1; wait 1; stop small; bot; wait 3; stop won
     start pairs 70; wait 1; press Hint/ButtonUse; wait 0.5; stop large
     press Hint/ButtonUse; press Hint/ButtonUse; press Hint/ButtonUse; wait 1; stop offer
-    press PopupAlert/ButtonCancel; wait-press ButtonPause; wait 1; stop pause
+    press PopupAlert/ButtonCancel; wait-press Shuffle/ButtonUse; wait 1; press Shuffle/ButtonUse
+    wait 1; press Shuffle/ButtonUse; wait 1; read shuffle-offer
+    press PopupAlert/ButtonCancel; wait 90; read ad-ready; wait-press ButtonPause; wait 1; stop pause
     press ButtonResume; until PanelLoss 900; wait 2; stop lost
   )");
+  tour.Try("PanelLoss/Reason", Translate("pairs_out_of_moves"));
 }
 
 void Arcade(Tour& tour) {

@@ -35,7 +35,7 @@ void Adventure(Tour& tour) {
     start adventure 5; wait 2
   )");
   Hints(tour);
-  tour.Play("start adventure 1; bot; wait 4; stop complete");
+  tour.Play("start adventure 1; bot; until ButtonClaim; wait 6; stop complete");
   for (const int level : {8, 14, 24, 33, 44})
     tour.Play("start adventure {0}; bot 100; stop level-{0}", level);
   LevelHud().buttonsBuyGun->Show(2000);
@@ -46,7 +46,7 @@ void Adventure(Tour& tour) {
 void Rush(Tour& tour) {
   tour.Play("start rush 2; wait 3; stop start; bot 100; stop play");
   UtilsMirt::ShowStageComplete();
-  tour.Play("wait 8; stop complete; start rush; wait 3");
+  tour.Play("until ButtonClaim; wait 2; stop complete; start rush; wait 3");
   UtilsMirt::ShowStageFailed();
   tour.Play("wait 3; stop failed");
 }
