@@ -60,8 +60,8 @@ void KitPanels::ShowShareSheet(std::unique_ptr<ShareSheet> sheet) {
                         .OnPress(frame.popup, &kit::Popup::Close)
                         .OnBackKey();
   if (!content.text.empty()) {
-  kit::GreenButton(buttons, "ButtonCopy", kButton, words.copyText)
-      .OnPress(panel, &SharePanel::CopyText);
+    kit::GreenButton(buttons, "ButtonCopy", kButton, words.copyText)
+        .OnPress(panel, &SharePanel::CopyText);
   }
   if (content.png.empty()) return;
   kit::GreenButton(buttons, "ButtonSave", kButton, words.savePicture)

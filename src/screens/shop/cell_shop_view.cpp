@@ -69,7 +69,7 @@ void AddStatus(SceneObject& niche, std::string word) {
   label.SetStyle(label.Style().Sized(28));
   SceneObject& pill = *label.Object().Parent();
   pill.GetRect().SetSize({std::max(kLeastWidth, label.UsedSize().x + kPadding), place.size.y});
-  pill.SetRotation(8);
+  pill.SetRotation(5);
 }
 
 Text& AddTitle(SceneObject& picture, std::string title) {

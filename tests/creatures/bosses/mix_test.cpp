@@ -18,9 +18,9 @@ TEST_F(BossMixTest, LongBusyFightAtFullVolumeDoesNotClip) {
   Play("start adventure 44\nwait 1");
   SetGroupGain(AudioGroup::Music, 1);
   SetGroupGain(AudioGroup::Effects, 1);
-  for (int i = 0; i < 30; ++i) Play(fmt::format("spawn fish.Goldie.Large {} {}", i % 10 - 4, i / 10));
+  for (int i = 0; i < 30; ++i)
+    Play(fmt::format("spawn fish.Goldie.Large {} {}", i % 10 - 4, i / 10));
   Play("spawn boss.Three 6 -3\nspawn boss.Eight -5 2\nspawn boss.Nine 5 2");
-
 
   float peak = 0;
   const double end = RealTime() + kFightSeconds;

@@ -1,9 +1,9 @@
 #include "core/localization/terms.h"
-#include "core/state/gb.h"
 #include "core/state/cs_fish.h"
-#include "screens/shop/shop_rules.h"
+#include "core/state/gb.h"
 #include "core/state/id_names.h"
 #include "screens/inventory/zen_fish.h"
+#include "screens/shop/shop_rules.h"
 #include "tour/tour.h"
 
 namespace mirt::tour {
@@ -14,7 +14,8 @@ constexpr int kCabinetCells = 25;
 // Which fish are on offer changes by the day.
 std::string LongestFishInfo() {
   namespace Terms = ScriptLocalization;
-  return fmt::format("{}: Terrijaw.\n{}: {}.\n{}", Terms::Fish_type(), Terms::Scarcity(), Terms::RAREST(), Terms::aIt_was_trained());
+  return fmt::format("{}: Terrijaw.\n{}: {}.\n{}", Terms::Fish_type(), Terms::Scarcity(),
+                     Terms::RAREST(), Terms::aIt_was_trained());
 }
 
 void Shop(Tour& tour) {
@@ -25,12 +26,12 @@ void Shop(Tour& tour) {
   )");
   for (int cell = 1; cell <= 6; ++cell)
     tour.Play("press CellFish{}/ButtonInfo; wait 1; read fish-info", cell);
-  tour.Try("DialogBubble/Speech/Text", LongestFishInfo());
+  tour.Try("Canvas/Shop/Panel/Stage/Bubbles/DialogBubble/Container/Speech/Text", LongestFishInfo());
   tour.Play(R"(
     wait 4; stop fish-info
     press TabDiamonds; wait 0.5; press CellMoney/ButtonInfo; wait 4; stop diamonds
     ads reward; press CellMoney/ButtonBuy; wait 3; read ad-watched
-    set GB.shopMoney_ButtonAds_TimesSeen 10; wait 3; read ads-used-up
+    set GB.shopMoney_ButtonAds_TimesSeen 10; wait 3; read ads-used-up; press DialogBox/ButtonContinue
     press TabScenes; wait 0.5; press CellS2/ButtonInfo; wait 4; stop scenes
     press TabExtras; wait 0.5
   )");

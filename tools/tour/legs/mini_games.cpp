@@ -1,11 +1,11 @@
 #include "core/localization/localization.h"
 #include "core/ui/placing.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "match3/hud/banners.h"
 #include "match3/menus/boost_shop.h"
 #include "match3/menus/menu_failed.h"
 #include "match3/menus/pre_failed.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/scene_object.h"
 #include "tour/tour.h"
 
 namespace mirt::tour {
@@ -34,8 +34,10 @@ void Match3Map(Tour& tour) {
 // A level for each kind of goal: what it asks for, and what is missing when it is lost.
 void Match3Goals(Tour& tour) {
   for (const int level : {4, 5, 6, 7, 8, 10, 11, 13}) {
-    tour.Play("set save.Lifes 5; start match3 {0}; until PrePlay; wait 1; {1} goal-{0}; wait 4; {2} level-{0}", level,
-              level == 4 ? "stop" : "read", level > 6 ? "stop" : "read");
+    tour.Play(
+        "set save.Lifes 5; start match3 {0}; until PrePlay; wait 1; {1} goal-{0}; wait 4; {2} "
+        "level-{0}",
+        level, level == 4 ? "stop" : "read", level > 6 ? "stop" : "read");
     for (const bool isBomb : {true, false}) {
       auto& offer = UtilsMirt::ShowPopupTemplate(match3::BuildPreFailed, nullptr, isBomb);
       tour.Play("wait 1; {} offer-{}", level == 4 ? "stop" : "read", isBomb ? "bomb" : "moves");
@@ -48,7 +50,9 @@ void Match3Goals(Tour& tour) {
 
 void Match3(Tour& tour) {
   Match3Goals(tour);
-  tour.Play("set save.Lifes 5; start match3 16; wait 6; read bomb-lesson; start match3 2; wait 6; stop combination");
+  tour.Play(
+      "set save.Lifes 5; start match3 16; wait 6; read bomb-lesson; start match3 2; wait 6; stop "
+      "combination");
   tour.Play("start match3 1; until Tutorial; wait 2; stop lesson");
   match3::ShowNoMoreMatches();
   match3::ShowCompleteWord();

@@ -4,13 +4,13 @@
 
 #include "core/localization/terms.h"
 #include "core/state/cs_language.h"
+#include "core/state/cs_screen.h"
 #include "core/state/gb.h"
 #include "core/ui/alert.h"
 #include "core/ui/dialogs.h"
 #include "core/ui/toast.h"
 #include "engine/scene/scene_object.h"
 #include "screens/menu/main_menu.h"
-#include "core/state/cs_screen.h"
 #include "tour/tour.h"
 
 namespace mirt::tour {

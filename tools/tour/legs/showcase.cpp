@@ -19,7 +19,7 @@ void Tanks(Tour& tour) {
   tour.Play("start adventure 5; bot 70");
   Stock(tour, {"fish.Goldie.Large", "money.Coin2", "fish.Goldie.King", "money.Gem1",
                "fish.Goldie.Large", "money.Coin2", "fish.Piranha"});
-  tour.Play("spawn boss.Eight 3 0; bot 2; stop adventure");
+  tour.Play("wait 1; spawn boss.One 5 -0.5; bot 0.8; stop adventure");
 
   tour.Play("start rush 3; bot 200");
   Stock(tour, {"fish.Goldie.Large", "money.Coin2", "fish.Goldie.Star", "money.Gem1", "money.Coin2",

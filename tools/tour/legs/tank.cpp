@@ -16,8 +16,8 @@ const Hud& LevelHud() { return *ManagerGame::instance->hud; }
 
 void Hints(Tour& tour) {
   GuideGun& guide = *LevelHud().guideGun;
-  for (const Term hint : {Terms::aTap_to_buy_new_fish, Terms::aGuide_chest, Terms::aUpgrade_food_now,
-                          Terms::aUpgrade_food_quantity_now}) {
+  for (const Term hint : {Terms::aTap_to_buy_new_fish, Terms::aGuide_chest,
+                          Terms::aUpgrade_food_now, Terms::aUpgrade_food_quantity_now}) {
     guide.ShowGuideChest(false, hint(), ToInt(E_ButtonToolBarId::Slot3), 10);
     tour.Read("slot-hint");
   }
