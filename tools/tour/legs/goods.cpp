@@ -41,7 +41,8 @@ void Shop(Tour& tour) {
     wait 4; stop extras
     press CellAddTank/ButtonBuy; wait 2; read bought
     press TabFish; wait 0.5; press CellFish1/ButtonBuy; wait 1.5; stop choose-tank
-    press PopupChooseVTTank/ButtonOk; wait 4; stop delivered
+    press PopupChooseVTTank/ButtonOk; wait 3; press CellFish2/ButtonBuy
+    wait-press PopupChooseVTTank/ButtonOk; wait 4; stop delivered
   )");
 }
 
