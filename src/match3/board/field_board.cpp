@@ -70,11 +70,7 @@ void FieldBoard::CreateMarmalade() {
 
 bool FieldBoard::RegenItems() {
   Grid grid = Snapshot();
-  std::vector<Coord> loose;
-  for (const Coord at : layout.Cells()) {
-    if (grid[at].CanBeMoved() && Combinable(grid[at].piece->type)) loose.push_back(at);
-  }
-  if (!Recolor(grid, loose, Level().colorLimit, RulesRandom())) return false;
+  if (!Reshuffle(grid, Level().colorLimit, RulesRandom())) return false;
   for (Item* item : GetItems()) {
     item->SetColor(grid[item->square->at].piece->color);
     item->View().Play("shuffle");

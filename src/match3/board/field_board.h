@@ -50,7 +50,7 @@ class FieldBoard : public Component {
 
   // Does nothing while one of its pieces is protected.
   void DestroyMatch(const Combine& combine, Item* bonusCarrier, bool showScore);
-  // Destroys what stands on the cells and hits their blocks.
+  // Destroys what stands on the cells and hits their blocks. Jelly on any spreads to them all.
   void Blast(const std::vector<Square*>& squares, Blow blow);
   // Both collect what is ready: ingredients at the bottom, and buried things that lie bare.
   void CheckBottom();

@@ -22,9 +22,12 @@ constexpr Timestamp kLongestFrame = 2;
 
 platform::Store& Preferences() { return platform::Services().GetPreferences(); }
 
+// The starting values stay on this device, so that they overwrite nothing in the cloud.
 void StoreFirstLaunch() {
-  UtilsMirt::SaveInt(kLifesKey, kCapOfLife);
-  UtilsMirt::SaveInt(kGemsKey, kFirstGems);
+  constexpr bool kIsCloud = false;
+  UtilsMirt::SaveInt(kLifesKey, kCapOfLife, kIsCloud);
+  UtilsMirt::SaveInt(kGemsKey, kFirstGems, kIsCloud);
+  for (const char* soundSwitch : {"Music", "Sound"}) UtilsMirt::SaveInt(soundSwitch, 1, kIsCloud);
   UtilsMirt::SaveInt(kLaunchedKey, 1);
 }
 
@@ -33,8 +36,9 @@ void StoreFirstLaunch() {
 void InitScript::OnCreate() {
   Instance = this;
   if (UtilsMirt::LoadInt(kLaunchedKey, 0) == 0) StoreFirstLaunch();
-  gems_ = UtilsMirt::LoadInt(kGemsKey, 0);
-  lives_.Add(UtilsMirt::LoadInt(kLifesKey, 0));
+  // A second device may learn of the first launch before either value has reached the cloud.
+  gems_ = UtilsMirt::LoadInt(kGemsKey, kFirstGems);
+  lives_.Add(UtilsMirt::LoadInt(kLifesKey, kCapOfLife));
   lives_.RestLifeTimer = Clamp(Preferences().GetFloat(kTimerKey), 0.0f, kSecondsPerLife);
   countedUntil_ =
       UtilsMirt::TryParseDateTime(Preferences().GetString(kDateOfExitKey)).value_or(CalendarNow());

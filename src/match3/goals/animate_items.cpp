@@ -51,7 +51,8 @@ void ShowWinTrail(Vec2 from, Vec2 to) {
   tween::Rotate(object, 360, kTrailSeconds);
   const Vec2 swerve{DecorationRandom().Float(-kTrailSwerve, kTrailSwerve),
                     DecorationRandom().Float(-kTrailSwerve, kTrailSwerve)};
-  Fly(view, to, swerve, kTrailSeconds).Then(object, &SceneObject::Destroy);
+  Fly(view, to, swerve, kTrailSeconds).Then(view, [&view] { view.SetEnabled(false); });
+  tween::After(view, kTrailSeconds + kTrailLingerSeconds, [&object] { object.Destroy(); });
 }
 
 }  // namespace mirt::match3

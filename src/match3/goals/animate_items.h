@@ -8,9 +8,10 @@ namespace mirt::match3 {
 
 // Flies a copy of something collected to its goal.
 void AnimateItem(Sprite picture, Vec2 from, Vec2 to, Action onArrival);
-// A comet that flies to a piece in the finale. It takes `kTrailSeconds`.
+// A comet that flies to a piece in the finale, and goes on sparkling there.
 void ShowWinTrail(Vec2 from, Vec2 to);
 
 inline constexpr float kTrailSeconds = 0.5f;
+inline constexpr float kTrailLingerSeconds = 5;
 
 }  // namespace mirt::match3

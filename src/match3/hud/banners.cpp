@@ -12,9 +12,12 @@
 #include "engine/base/random.h"
 #include "match3/hud/target_gui.h"
 #include "match3/menus/frame.h"
+#include "match3/play/level_manager.h"
 
 namespace mirt::match3 {
 namespace {
+
+constexpr float kCompleteSeconds = 1.4f;
 
 struct Praise {
   Term word;
@@ -73,9 +76,13 @@ void ShowPrePlay(Action onFinished) {
   AddGoalBand(root);
 
   auto& clips = root.Add<ClipPlayer>("match3/pre_play"_clips, "banner");
-  clips.onEvent.Connect(root, [bandLeft = std::move(onFinished)](std::string_view) { bandLeft(); });
+  auto& hurry = root.Add<TripleSpeedAnimation>(clips);
+  clips.onEvent.Connect(hurry, [&hurry, bandLeft = std::move(onFinished)](std::string_view) {
+    // Play begins while the dim is still fading, and that must not swallow the first move.
+    hurry.Remove();
+    bandLeft();
+  });
   clips.onComplete.Connect(root, [&root](std::string_view) { root.Destroy(); });
-  root.Add<TripleSpeedAnimation>(clips);
 }
 
 void ShowGratzWord() {
@@ -95,9 +102,17 @@ void ShowNoMoreMatches() { ShowRibbon("NoMoreMatches", Translate("match3_no_matc
 
 void ShowCompleteWord() {
   PlaySound(acSound_LevelPreComplete);
-  SceneObject& banner = ShowRibbon("CompleteWord", Translate("match3_complete"), 1.4f);
+  SceneObject& banner = ShowRibbon("CompleteWord", Translate("match3_complete"), kCompleteSeconds);
   SceneObject& confetti = banner.AddChild("Confetti", ui::Centre());
   confetti.Add<Particles>(ManagerResource::vfxConfettiBlastRainbow);
+}
+
+void ShowTapToSkip() {
+  SceneObject& notice = UtilsMirt::ParentOrCanvas().AddChild("Taptoskip", ui::Bottom(0, 70));
+  kit::Pill(notice, "Text", ui::Centre().Sized(560, 76), Translate("match3_tap_to_skip"),
+            kit::Tone::Orange);
+  PopIn(notice, kCompleteSeconds);
+  LevelManager::OnMenuComplete.Connect(notice, &SceneObject::Destroy);
 }
 
 }  // namespace mirt::match3

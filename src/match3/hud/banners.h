@@ -11,5 +11,7 @@ void ShowPrePlay(Action onFinished);
 void ShowGratzWord();
 void ShowNoMoreMatches();
 void ShowCompleteWord();
+// Stays until the finale is over.
+void ShowTapToSkip();
 
 }  // namespace mirt::match3

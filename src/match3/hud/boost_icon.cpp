@@ -23,10 +23,9 @@ void BoostIcon::ActivateBoost() {
     OpenBoostShop(type);
   } else if (use_ == Use::BeforeLevel) {
     Select(!isSelected_);
-  } else if (isSelected_) {
-    driver.DisarmBoost();
   } else if (!driver.DragBlocked()) {
-    driver.ArmBoost(type);
+    // Nor is it put back in mid-swap, which would make a free move cost nothing.
+    isSelected_ ? driver.DisarmBoost() : driver.ArmBoost(type);
   }
 }
 

@@ -23,16 +23,9 @@ constexpr float kCheerSeconds = 0.4f;
 
 void LevelsMap::OnStart() {
   const int reached = GetLastestReachedLevel();
-  const int next = UtilsMirt::LoadInt(kOpenLevelKey, 0);
   character->Object().SetLocalPosition(pivots[reached - 1]);
   camera->SetPosition(pivots[reached - 1].y);
-
-  if (!std::exchange(CrosssceneData::win, false) || !CrosssceneData::openNextLevel) return;
-  if (next == reached && reached > 1) {
-    StartRoutine(WalkTo(reached));
-  } else {
-    OpenMenuPlay(next);
-  }
+  if (std::exchange(CrosssceneData::win, false) && reached > 1) StartRoutine(WalkTo(reached));
 }
 
 Routine LevelsMap::WalkTo(int level) {
@@ -52,7 +45,7 @@ Routine LevelsMap::WalkTo(int level) {
 
   character->Loop("idle");
   blocker->SetActive(false);
-  OpenMenuPlay(level);
+  if (CrosssceneData::openNextLevel) OpenMenuPlay(UtilsMirt::LoadInt(kOpenLevelKey, 1));
 }
 
 void LevelsMap::OnLevelClicked(int level) {

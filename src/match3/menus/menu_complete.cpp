@@ -35,14 +35,6 @@ constexpr float kRatingDelay = 1.2f;
 constexpr int kRewardToRate = 100;
 constexpr int kRushRewardToRate = 150;
 
-void SubmitScore(int score) {
-  if (!IsRush()) {
-    score = GB.scoreTotalMatch3 += score;
-    SaveField(GB.scoreTotalMatch3);
-  }
-  UtilsMirt::SubmitScoreToLeaderboard(LeaderboardId(), score);
-}
-
 }  // namespace
 
 std::string_view LeaderboardId() {
@@ -66,6 +58,7 @@ Routine MenuComplete::Celebrate() {
   }
   co_await ShowStars();
   co_await CountScore();
+  SubmitScore();
   co_await Seconds(kRewardDelay);
   Pay();
 
@@ -102,11 +95,25 @@ Routine MenuComplete::CountScore() {
   PlaySound(acSound_Score_Done);
 }
 
-// Also when the game is closed before the count is done.
+// Closing the game before the count is done loses nothing.
+void MenuComplete::OnQuit() {
+  SubmitScore();
+  Pay();
+}
+
+void MenuComplete::SubmitScore() {
+  if (std::exchange(isSubmitted_, true)) return;
+  int score = LevelManager::THIS->Score;
+  if (!IsRush()) {
+    score = GB.scoreTotalMatch3 += score;
+    SaveField(GB.scoreTotalMatch3);
+  }
+  UtilsMirt::SubmitScoreToLeaderboard(LeaderboardId(), score);
+}
+
 void MenuComplete::Pay() {
   if (std::exchange(isPaid_, true)) return;
   const LevelManager& driver = *LevelManager::THIS;
-  SubmitScore(driver.Score);
   popupRewardGems->Award(
       UtilsMirt::CalculateGemsRewarded_Match3(driver.currentLevel, driver.stars, driver.Score));
   SyncReward();

@@ -28,12 +28,14 @@ class MenuComplete : public Component {
 
  private:
   void OnCreate() override;
-  void OnQuit() override { Pay(); }
+  void OnQuit() override;
   Routine Celebrate();
   Routine ShowStars();
   Routine CountScore();
+  void SubmitScore();
   void Pay();
 
+  bool isSubmitted_ = false;
   bool isPaid_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "match3/menus/menu_pause.h"
 
+#include "core/audio/sound.h"
 #include "core/localization/terms.h"
 #include "core/ui/alert.h"
 #include "core/ui/placing.h"
@@ -12,6 +13,7 @@ namespace mirt::match3 {
 namespace {
 
 void ActionButtonBack() {
+  PlayClick();
   UtilsMirt::ShowPopupAlert({.title = ScriptLocalization::Quit(),
                              .content = ScriptLocalization::Are_you_sure_you_want_to_quit_(),
                              .isConfirm = true,

@@ -25,7 +25,7 @@ struct Ring {
   float delay;
   float reach;
 };
-constexpr Ring kRings[] = {{0, 0.35f}, {0.05f, 0.25f}, {0.13f, 0.15f}};
+constexpr Ring kRings[] = {{0, 0.35f}, {0.01f, 0.25f}, {0.13f, 0.15f}};
 
 }  // namespace
 
@@ -55,8 +55,11 @@ Routine ItemPackage::Destroy(Blow) {
   co_await Seconds(kBlastSeconds);
 
   const std::vector<Square*> around = Field().GetSquaresAroundSquare(square->at);
-  Field().Blast(around, OwnBlow());
+  for (Square* cell : around) {
+    if (Item* item = cell->GetItem()) item->DestroyItem(OwnBlow());
+  }
   for (Square* cell : around) cell->DestroyBlock();
+  if (IsOnJelly()) std::ranges::for_each(around, &Square::SpreadJelly);
   co_await Seconds(kAftermathSeconds);
 }
 

@@ -141,6 +141,7 @@ class LevelManager : public Component {
  private:
   void OnAttach() override;
   void OnStart() override;
+  void OnQuit() override;
 
   void EnterMap();
   void EnableMap(bool isShown);
@@ -173,6 +174,7 @@ class LevelManager : public Component {
   Routine FireBonuses();
   void FireBonus(Item& bonus) const;
   Wait Skippable(float seconds) const;
+  void RecordWin();
   void EnterWin();
 
   GameState gameStatus_ = GameState::Map;

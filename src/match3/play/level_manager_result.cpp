@@ -24,7 +24,7 @@ constexpr int kExtraBombMoves = 5;
 
 constexpr int kMostTrails = 5;
 constexpr float kSecondsBetweenTrails = 0.3f;
-constexpr float kSecondsAfterTrails = 1;
+constexpr float kSecondsAfterTrails = kTrailSeconds + kTrailLingerSeconds - kSecondsBetweenTrails;
 constexpr float kSecondsBetweenBonuses = 0.1f;
 constexpr float kSecondsAfterBonuses = 1;
 constexpr int kLeastSkipBonus = 500;
@@ -119,13 +119,22 @@ Routine LevelManager::PreWinAnimations() {
   if (std::exchange(skipWin, false)) {
     AddScore(RulesRandom().Int(kLeastSkipBonus, kMostSkipBonus) * leftover / levelData.colorLimit);
   }
+  RecordWin();
+  UtilsMirt::SyncData(false);
+  SetGameStatus(GameState::Win);
+}
 
+void LevelManager::RecordWin() {
   // Or the next level would stay locked.
   stars = std::max(stars, 1);
-  if (!IsRush()) StoreWin(currentLevel, stars, Score);
-  UtilsMirt::SyncData(false);
+  if (IsRush()) return;
+  StoreWin(currentLevel, stars, Score);
   CrosssceneData::win = true;
-  SetGameStatus(GameState::Win);
+}
+
+// A level is won as soon as its finale begins.
+void LevelManager::OnQuit() {
+  if (gameStatus_ == GameState::PreWinAnimations) RecordWin();
 }
 
 Wait LevelManager::Skippable(float seconds) const {

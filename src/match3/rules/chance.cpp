@@ -1,6 +1,7 @@
 #include "match3/rules/chance.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/base/random.h"
 #include "match3/rules/hints.h"
@@ -40,6 +41,17 @@ bool DeleteMatches(Grid& grid, std::span<const Coord> loose, int colorLimit, Ran
   return false;
 }
 
+// The cells that have a solid block somewhere up their flow.
+Table<bool> FindSheltered(const Grid& grid) {
+  const Layout& layout = grid.GetLayout();
+  Table<bool> isSheltered(grid.Cols(), grid.Rows());
+  for (const Coord at : layout.FallOrder() | std::views::reverse) {
+    const std::optional<Coord>& next = layout[at].nextSquare;
+    if (next && (isSheltered[at] || !grid[at].CanGoInto())) isSheltered[*next] = true;
+  }
+  return isSheltered;
+}
+
 }  // namespace
 
 int GenColor(const Grid& grid, Coord at, int colorLimit, Random& random) {
@@ -56,6 +68,18 @@ bool Recolor(Grid& grid, std::span<const Coord> loose, int colorLimit, Random& r
     if (DeleteMatches(grid, loose, colorLimit, random) && !FindHints(grid).empty()) return true;
   }
   return false;
+}
+
+bool Reshuffle(Grid& grid, int colorLimit, Random& random) {
+  const Table<bool> isSheltered = FindSheltered(grid);
+  std::vector<Coord> loose;
+  std::vector<Coord> exposed;
+  for (const Coord at : grid.GetLayout().Cells()) {
+    if (!grid[at].CanBeMoved() || !Combinable(grid[at].piece->type)) continue;
+    loose.push_back(at);
+    if (!isSheltered[at]) exposed.push_back(at);
+  }
+  return Recolor(grid, exposed, colorLimit, random) || Recolor(grid, loose, colorLimit, random);
 }
 
 int NextRandom(int count, Random& random) { return std::max(random.Index(count - 1) - 1, 0); }

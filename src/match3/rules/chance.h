@@ -18,6 +18,9 @@ int GenColor(const Grid& grid, Coord at, int colorLimit, Random& random);
 // Gives the pieces on the `loose` cells colours that leave no match and at least one move. Another
 // piece changes only to break a match that has no loose one. False when it finds no such colours.
 bool Recolor(Grid& grid, std::span<const Coord> loose, int colorLimit, Random& random);
+// The same for the pieces that are free to move. Those below a solid block keep their colours,
+// unless there is no move without them.
+bool Reshuffle(Grid& grid, int colorLimit, Random& random);
 
 // Which piece of a match becomes the bonus. It favours the first, and never takes the last two of
 // three or more.

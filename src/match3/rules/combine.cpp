@@ -64,19 +64,16 @@ bool IsSquare(const Grid& grid, Coord corner) {
          Continues(grid, corner + kDown, kRight);
 }
 
-// A square gives way to a better bonus, and takes in the plain lines that run through it.
+// A square gives way to a better bonus, and takes the place of a plain line that runs through it.
 void AddSquare(std::vector<Combine>& combines, Coord corner, int color) {
   const Combine square{{corner, corner + kRight, corner + kDown, corner + kDown + kRight},
                        color,
                        ItemsTypes::MARMALADE};
-  Combine whole = square;
   for (const Combine& other : combines) {
-    if (!Overlap(square, other)) continue;
-    if (other.nextType != ItemsTypes::NONE) return;
-    Merge(whole, other);
+    if (other.nextType != ItemsTypes::NONE && Overlap(square, other)) return;
   }
   std::erase_if(combines, [&](const Combine& other) { return Overlap(square, other); });
-  combines.push_back(std::move(whole));
+  combines.push_back(square);
 }
 
 }  // namespace

@@ -28,10 +28,7 @@ LevelManager& Driver() { return *LevelManager::THIS; }
 
 void Resume() {
   SetTimeScale(1);
-  if (Driver().GetGameStatus() != GameState::Pause) return;
-  Driver().SetGameStatus(GameState::Playing);
-  // A turn that ended just as the pause began has not been judged.
-  if (!Driver().DragBlocked() && !Driver().IsCascading()) Driver().CheckWinLose();
+  if (Driver().GetGameStatus() == GameState::Pause) Driver().SetGameStatus(GameState::Playing);
 }
 
 void GotoMap(From from) {

@@ -1,6 +1,7 @@
 #include "match3/scene/menu_reference.h"
 
 #include "core/audio/sound.h"
+#include "core/persistence/save.h"
 #include "core/ui/placing.h"
 #include "match3/economy/boosts.h"
 #include "match3/economy/init_script.h"
@@ -13,6 +14,7 @@
 #include "match3/menus/pre_failed.h"
 #include "match3/play/crossscene_data.h"
 #include "match3/play/level_manager.h"
+#include "match3/play/progress.h"
 #include "match3/scene/background.h"
 #include "match3/scene/flow.h"
 #include "match3/scene/transitor.h"
@@ -36,6 +38,7 @@ void EndPrePlay() {
 void BeginWin() {
   if (!IsRush()) InitScript::Instance->AddLife(1);
   ShowCompleteWord();
+  ShowTapToSkip();
 }
 
 }  // namespace
@@ -65,7 +68,7 @@ void MenuReference::OnBackground() {
 void MenuReference::ShowPlayField() {
   canvasBack->DestroyChildren();
   canvasHud->DestroyChildren();
-  Instantiate(BuildBackground, *canvasBack, LevelManager::THIS->currentLevel);
+  Instantiate(BuildBackground, *canvasBack, UtilsMirt::LoadInt(kOpenLevelKey, 0));
   Instantiate(BuildHud, *canvasHud);
 }
 

@@ -117,7 +117,7 @@ void TutorialManager::Show(std::string instruction, const Item& tipItem) {
 
 Routine TutorialManager::SweepHand(Handle<Item> tipItem, Vec2 direction) {
   for (float time = 0; tipItem; time += FrameSeconds()) {
-    const float along = Eased(Ease::InOutCubic, std::fmod(time, kSweepSeconds) / kSweepSeconds);
+    const float along = std::fmod(time, kSweepSeconds) / kSweepSeconds;
     hand->SetPosition(tipItem->Object().Position() + kHandOffset + direction * along);
     co_await NextFrame();
   }

@@ -76,6 +76,14 @@ TEST_F(Match3Blocks, EachGoalIsWonByItsMoveAndNotByLess) {
   }
 }
 
+TEST_F(Match3Blocks, APackageSpreadsJellyOnlyFromUnderItself) {
+  for (const auto& [cells, row] :
+       {std::pair{". . . ./j . . ./. . . .", "j . . ."}, {". j . ./. . . ./. . . .", "j j j ."}}) {
+    StartAndPlay({"0 0p 1 0/. . . ./. . . .", cells, {}, "moves 9; goal jelly"});
+    EXPECT_EQ(Row(1), row);
+  }
+}
+
 TEST_F(Match3Blocks, ATreasureIsCollectedOnceBare) {
   Start({"0 0 1 0/. . . ./. . . .", "Bs Bs Ts ./B B T ./. . . .", {}, "moves 1; goal buried"});
   Play(kMove);

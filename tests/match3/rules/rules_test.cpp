@@ -27,7 +27,7 @@ TEST(Match3Rules, EachPatternMakesItsBonus) {
       {{"0 0 0 0 0 0/. . . . . ./. . . . . ."}, MULTICOLOR, 6},
       {{"0 0 0 0 0/. . 0 . ./. . 0 . ."}, MULTICOLOR, 7},
       {{"0 0 ./0 0 ./. . ."}, MARMALADE, 4},
-      {{"0 0 0/0 0 ./. . ."}, MARMALADE, 5},
+      {{"0 0 0/0 0 ./. . ."}, MARMALADE, 4},
       {{"0 0 0 0/0 0 . ./. . . ."}, HORIZONTAL_STRIPED, 4},
       {{"0 0 0 0/. . . ./. . . .", {}, "wall 0 0 >"}, NONE, 3},
       {{"0 0 ./0 0 ./. . .", {}, "wall 0 0 >"}, NONE, 0},
@@ -124,6 +124,17 @@ TEST(Match3Rules, RecoloringLeavesAMoveAndNoMatch) {
   }
   SketchedGrid cramped({"0 1 @/@ @ @/@ @ @"});
   EXPECT_FALSE(Recolor(cramped.grid, std::vector<Coord>{{0, 0}, {1, 0}}, 3, random));
+}
+
+TEST(Match3Rules, AReshuffleReachesBelowBlocksOnlyWhenItMust) {
+  Random random(1);
+  SketchedGrid roomy({"- . . . ./0 . . . ./1 . . . .", "b . . . ./. . . . ./. . . . ."});
+  ASSERT_TRUE(Reshuffle(roomy.grid, 6, random));
+  EXPECT_EQ((roomy.grid[{0, 1}].piece->color), 0);
+  EXPECT_EQ((roomy.grid[{0, 2}].piece->color), 1);
+
+  SketchedGrid roofed({"- - -/0 1 2/3 4 5", "b b b/. . ./. . ."});
+  EXPECT_TRUE(Reshuffle(roofed.grid, 3, random));
 }
 
 TEST(Match3Rules, LotsKeepTheirBias) {
