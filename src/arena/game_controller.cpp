@@ -1,11 +1,14 @@
 #include "arena/game_controller.h"
 
+#include <fmt/core.h>
+
 #include "arcade/controls.h"
 #include "arena/enemy.h"
 #include "arena/figures_view.h"
 #include "arena/item.h"
 #include "arena/player.h"
 #include "core/audio/sound.h"
+#include "core/localization/localization.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/random.h"
 #include "engine/input/pointer.h"
@@ -96,7 +99,7 @@ void KepGameController::UpdateScore() {
 void KepGameController::LevelUp() {
   ++currentLevel;
   enemyDelayCount_ = kEnemyDelay;
-  levelUpCanvas->SetText("LEVEL " + std::to_string(currentLevel + 1));
+  levelUpCanvas->SetText(fmt::format(fmt::runtime(Translate("arena_level")), currentLevel + 1));
   levelUpCanvas->Object().GetAbove<ClipPlayer>()->Play("banner");
   PlaySound(acSound_Reward);
 }

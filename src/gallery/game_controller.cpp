@@ -8,6 +8,7 @@
 #include "arcade/controls.h"
 #include "arcade/effects.h"
 #include "core/audio/sound.h"
+#include "core/localization/localization.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
@@ -127,7 +128,7 @@ void DovGameController::LevelUp() {
   ++currentLevel;
   ApplyLevel();
   arcade::ShowBonusText(
-      fmt::format("EXTRA TIME!\n+{}", levels[currentLevel].timeBonus),
+      fmt::format("{}\n+{}", Translate("gallery_extra_time"), levels[currentLevel].timeBonus),
       Camera::Main()->ScreenToWorld(timeText->Object().Position()) + kExtraTimeOffset);
   PlaySound(acSound_Reward_Short);
 }

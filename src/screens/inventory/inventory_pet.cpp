@@ -43,7 +43,7 @@ std::string GuideLine() {
   const int slots = GB.QUANTITY_SLOT_PET;
   const int free = pet_selection::FreeSlots();
   if (free <= 0) return Terms::aPets_are_ready_();
-  if (free == slots) return fmt::format("{} {} {}", Terms::Select(), slots, Terms::Pets());
+  if (free == slots) return fmt::format(fmt::runtime(Translate("aSelect_n_pets")), slots);
   return fmt::format("{}: {} >> {}: {}", Terms::Select(), slots, Terms::Remaining(), free);
 }
 
