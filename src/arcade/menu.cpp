@@ -40,7 +40,8 @@ void BuildMenu(SceneObject& canvas, const MenuContent& content) {
   SceneObject& keys = kit::Inset(panel, "Keys", ui::BottomRight(-370, 122).Sized(620, 132));
   Localize(kit::Label(keys, "Text", ui::Inset(20, 8, 20, 8), {}, kit::kSmallText), content.keys);
 
-  Localize(kit::GreenButton(view, "ButtonPlay", ui::Centre(0, -340).Sized(580, 136)), Term{"arcade_start"})
+  Localize(kit::GreenButton(view, "ButtonPlay", ui::Centre(0, -340).Sized(580, 136)),
+           Term{"arcade_start"})
       .OnPress(menu, &Menu::ActionButtonPlay);
   kit::BackButton(view).OnPress(view.Add<ManagerMiniGame>(), &ManagerMiniGame::ExitMiniGame);
   BuildSoundSwitch(view, view, ui::TopRight(-84, -84));

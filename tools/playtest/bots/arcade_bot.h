@@ -20,13 +20,12 @@ class ArcadeBot : public Bot {
   Handle<Controller> game = FindInScene<Controller>();
 };
 
-inline json::Node DescribeArcadeGame() {
+inline Answer DescribeArcadeGame() {
   const auto& game = *FindInScene<arcade::ArcadeGame>();
   return Answer()
       .Add("score", game.Score())
       .Add("level", game.CurrentLevel() + 1)
-      .Add("isGameOver", game.IsGameOver())
-      .Node();
+      .Add("isGameOver", game.IsGameOver());
 }
 
 }  // namespace mirt::playtest

@@ -72,8 +72,15 @@ class ArenaBot : public ArcadeBot<KepGameController> {
   std::vector<KepEnemy*> enemies_;
 };
 
+json::Node DescribeArena() {
+  Answer answer = DescribeArcadeGame();
+  if (const KepPlayer* player = FindInScene<KepGameController>()->playerObject)
+    answer.Add("x", player->Ground().x).Add("z", player->Ground().y);
+  return answer.Node();
+}
+
 const Registered<BotMaker> kBot(kGameScene, MakeBot<ArenaBot>);
-const Registered<BoardSource> kBoard(kGameScene, {DescribeArcadeGame});
+const Registered<BoardSource> kBoard(kGameScene, {DescribeArena});
 
 }  // namespace
 }  // namespace mirt::playtest

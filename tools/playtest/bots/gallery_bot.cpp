@@ -27,8 +27,12 @@ class GalleryBot : public ArcadeBot<DovGameController> {
   }
 };
 
+json::Node DescribeGallery() {
+  return DescribeArcadeGame().Add("ammo", FindInScene<DovGameController>()->AmmoLeft()).Node();
+}
+
 const Registered<BotMaker> kBot(kGameScene, MakeBot<GalleryBot>);
-const Registered<BoardSource> kBoard(kGameScene, {DescribeArcadeGame});
+const Registered<BoardSource> kBoard(kGameScene, {DescribeGallery});
 
 }  // namespace
 }  // namespace mirt::playtest
