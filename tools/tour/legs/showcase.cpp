@@ -10,7 +10,8 @@ namespace {
 // In rows across the water.
 void Stock(Tour& tour, std::initializer_list<std::string_view> things) {
   for (int i = 0; const std::string_view thing : things) {
-    tour.Play("spawn {} {} {}", thing, -5.5f + 2.7f * (i % 5) + i / 5, 2.6f - 1.7f * (i / 5));
+    const int row = i / 5;
+    tour.Play("spawn {} {} {}", thing, -5.5f + 2.7f * (i % 5) + row, 2.6f - 1.7f * row);
     ++i;
   }
 }
