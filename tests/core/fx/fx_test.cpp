@@ -1,6 +1,12 @@
+#include <algorithm>
+
 #include "core/fx/camera_fx.h"
+#include "core/fx/rotation.h"
+#include "core/fx/teleport.h"
+#include "core/fx/timer_count_down.h"
 #include "core/fx/vfx.h"
 #include "engine/animation/tween.h"
+#include "engine/text/text.h"
 #include "support/stage_test.h"
 
 namespace mirt {
@@ -32,6 +38,54 @@ TEST_F(FxTest, APooledEffectThatDiesDoesNotCutAnotherShort) {
   EXPECT_TRUE(second.IsActive());
   RunFor(1.1f);
   EXPECT_FALSE(second.IsActive());
+}
+
+TEST_F(FxTest, ACountdownEndsOnceAndIsShownOnlyOnTheTanksTenthFrames) {
+  Text& text = SceneRoot().AddChild("Clock").Add<Text>("Rush");
+  TimerCountDown& countdown = text.Object().Add<TimerCountDown>();
+  countdown.textTimer = text;
+  int endings = 0;
+  GB.isCallingUpdateFast = false;
+  countdown.StartCountDown(125.7f, {countdown, [&endings] { ++endings; }});
+  Step();
+  EXPECT_EQ(text.GetText(), "Rush");
+  GB.isCallingUpdateFast = true;
+  Step();
+  EXPECT_EQ(text.GetText(), "02:05");
+
+  countdown.StartCountDown(0, {countdown, [&endings] { ++endings; }});
+  Step();
+  EXPECT_EQ(endings, 1);
+  EXPECT_EQ(text.GetText(), "00:00");
+  RunFor(1);
+  EXPECT_EQ(endings, 1);
+  EXPECT_TRUE(countdown.isPaused);
+}
+
+TEST_F(FxTest, ATeleportPulsesOnceAtATimeAndSettlesSmaller) {
+  Teleport& teleport = SceneRoot().AddChild("Teleport").Add<Teleport>();
+  teleport.Animate();
+  RunFor(0.2f);
+  EXPECT_NEAR(teleport.Object().Scale().x, 1.2f, 0.01f);
+  teleport.Animate();
+  RunFor(0.45f);
+  EXPECT_FALSE(teleport.IsAnimating());
+  EXPECT_FLOAT_EQ(teleport.Object().Scale().x, Teleport::SCALE_ORIGIN);
+}
+
+TEST_F(FxTest, APendulumSwingsToEitherSideOfWhereItStarted) {
+  SceneObject& lamp = SceneRoot().AddChild("Lamp");
+  lamp.SetRotation(30);
+  lamp.Add<PendulumRotation>();
+  float lowest = 30;
+  float highest = 30;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    Step();
+    lowest = std::min(lowest, lamp.Rotation());
+    highest = std::max(highest, lamp.Rotation());
+  }
+  EXPECT_NEAR(highest, 40, 1);
+  EXPECT_NEAR(lowest, 20, 1);
 }
 
 }  // namespace
