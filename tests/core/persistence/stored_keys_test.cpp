@@ -5,9 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include "core/daily/dates.h"
 #include "core/persistence/defaults.h"
 #include "core/persistence/repair.h"
 #include "core/persistence/save.h"
+#include "core/state/cs_progress.h"
 #include "core/state/gb_fields.h"
 #include "support/profile_test.h"
 
@@ -60,6 +62,46 @@ TEST_F(StoredKeysTest, ANewProfileLoadsAsItWasMadeAndNeedsNoRepair) {
   EXPECT_FALSE(Load("ksIs1stPlay", true));
   EXPECT_FALSE(Load("ksIsAvailableGameSavedVttank3", true));
   EXPECT_FALSE(CheckLoadExisted("ksPrivacyAge"));
+}
+
+// Saves from before a key existed lack it, and must load as a new player would have it.
+TEST_F(StoredKeysTest, AnAbsentKeyLoadsAsItsDefault) {
+  device->GetSaveStore().Clear();
+  Reload();
+  EXPECT_EQ(GB.FPS, 60);
+  EXPECT_EQ(GB.settingSoundDetail, 1);
+  EXPECT_EQ(GB.settingMusicDetail, 1);
+  EXPECT_EQ(GB.age, 0);
+  EXPECT_TRUE(GB.optionPrivacy_AllowAnalytics && GB.optionPrivacy_AdsPersonalization &&
+              GB.optionPrivacy_SharePersonalData && GB.optionPrivacyDidChange);
+  EXPECT_EQ(GB.level, 1);
+  EXPECT_EQ(GB.uidFishVTTank, 1);
+  EXPECT_EQ(GB.levelId, E_LevelId::_1_1);
+  EXPECT_EQ(GB.levelMax, E_LevelId::_1_1);
+  EXPECT_EQ(GB.QUANTITY_SLOT_PET, 3);
+  EXPECT_EQ(GB.QUANTITY_VT_TANK, 1);
+  EXPECT_EQ(GB.QUANTITY_SLOT_FISH_VT_TANK, 10);
+  EXPECT_EQ(GB.QUANTITY_RUSH_TANK, 1);
+  EXPECT_FALSE(GB.didGuide1 || GB.mode_VTTank_IsUnlocked || GB.didShareRewardRarePet);
+
+  EXPECT_EQ(GB.SAVED_LEVELS.size(), 45u);
+  EXPECT_EQ(GB.SAVED_LEVELS.At("45").stars, 0);
+  EXPECT_TRUE(GB.SAVED_STAGES.Contains("0") && GB.SAVED_STAGES.Contains("4"));
+  EXPECT_EQ(GB.SAVED_STAGES.size(), 5u);
+  EXPECT_TRUE(GB.PETS_INFO.Contains("1150000") && GB.PETS_INFO.Contains("1150025"));
+  EXPECT_EQ(GB.PETS_INFO.size(), 26u);
+  EXPECT_EQ(GB.missionStatuses.size(), 8u);
+  EXPECT_EQ(GB.missionStatuses.At("7"), CS::MISSION_STATUS_LOCKED);
+  EXPECT_THAT(GB.shopFish_IsBought, ElementsAre(false, false, false, false, false, false));
+  EXPECT_THAT(GB.shopBackdrop_IsBought, ElementsAre(true, false, false, false, false));
+  EXPECT_EQ(GB.shopMisc_IsBought.size(), 6u);
+  EXPECT_EQ(GB.ARRAY_FISH_SHOP.size(), 6u);
+  EXPECT_EQ(GB.dailyRewards.size(), 7u);
+  EXPECT_EQ(GB.vtTanks.size(), 3u);
+  EXPECT_EQ(GB.mGameSavedVTTank.size(), 3u);
+  EXPECT_EQ(GB.dateOpen, FormatDateTime(CalendarNow()));
+  EXPECT_EQ(Repair(), 0);
+  EXPECT_FALSE(CheckLoadExisted("ksPlayerLevel"));
 }
 
 TEST_F(StoredKeysTest, AFieldIsSavedUnderItsKeyAndMirroredUnlessItIsThisDevices) {
