@@ -1,6 +1,8 @@
+#include "core/fx/attention.h"
 #include "core/fx/camera_fx.h"
 #include "core/fx/vfx.h"
 #include "engine/animation/tween.h"
+#include "engine/time/clock.h"
 #include "support/stage_test.h"
 
 namespace mirt {
@@ -32,6 +34,21 @@ TEST_F(FxTest, APooledEffectThatDiesDoesNotCutAnotherShort) {
   EXPECT_TRUE(second.IsActive());
   RunFor(1.1f);
   EXPECT_FALSE(second.IsActive());
+}
+
+TEST_F(FxTest, APulseStandsStillInAPauseAndReturnsMoreSlowlyThanItGrew) {
+  SceneObject& target = SceneRoot().AddChild("Target");
+  MakeOwner().StartRoutine(UtilsMirt::ZoomInOut(target, 1.2f, 0.2f));
+  RunFor(0.2f);
+  EXPECT_NEAR(target.Scale().x, 1.2f, 0.01f);
+  SetTimeScale(0);
+  RunFor(1);
+  EXPECT_NEAR(target.Scale().x, 1.2f, 0.01f);
+  SetTimeScale(1);
+  RunFor(0.15f);
+  EXPECT_NEAR(target.Scale().x, 1.1f, 0.01f);
+  RunFor(0.17f);
+  EXPECT_EQ(target.Scale(), Vec2(1, 1));
 }
 
 }  // namespace
