@@ -54,8 +54,4 @@ Routine ZoomInOut(Handle<SceneObject> target, float strength, float duration) {
   co_await ScaleEvenly(target, home * strength, home, duration * kSlowerReturn);
 }
 
-void ShakeAndZoomObject(Component& owner, SceneObject& target, float strength, float duration) {
-  owner.StartRoutine(ZoomInOut(target, strength, duration));
-}
-
 }  // namespace mirt::UtilsMirt

@@ -16,6 +16,5 @@ Tween AnimateUI_NotifyRotateZ(SceneObject& object, float amount, float timer);
 
 // Grows to `strength` times its scale, and shrinks back more slowly.
 Routine ZoomInOut(Handle<SceneObject> target, float strength, float duration);
-void ShakeAndZoomObject(Component& owner, SceneObject& target, float strength, float duration);
 
 }  // namespace mirt::UtilsMirt

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/fx/attention.h"
 #include "core/fx/camera_fx.h"
 #include "core/fx/rotation.h"
 #include "core/fx/teleport.h"
@@ -7,6 +8,7 @@
 #include "core/fx/vfx.h"
 #include "engine/animation/tween.h"
 #include "engine/text/text.h"
+#include "engine/time/clock.h"
 #include "support/stage_test.h"
 
 namespace mirt {
@@ -86,6 +88,19 @@ TEST_F(FxTest, APendulumSwingsToEitherSideOfWhereItStarted) {
   }
   EXPECT_NEAR(highest, 40, 1);
   EXPECT_NEAR(lowest, 20, 1);
+TEST_F(FxTest, APulseStandsStillInAPauseAndReturnsMoreSlowlyThanItGrew) {
+  SceneObject& target = SceneRoot().AddChild("Target");
+  MakeOwner().StartRoutine(UtilsMirt::ZoomInOut(target, 1.2f, 0.2f));
+  RunFor(0.2f);
+  EXPECT_NEAR(target.Scale().x, 1.2f, 0.01f);
+  SetTimeScale(0);
+  RunFor(1);
+  EXPECT_NEAR(target.Scale().x, 1.2f, 0.01f);
+  SetTimeScale(1);
+  RunFor(0.15f);
+  EXPECT_NEAR(target.Scale().x, 1.1f, 0.01f);
+  RunFor(0.17f);
+  EXPECT_EQ(target.Scale(), Vec2(1, 1));
 }
 
 }  // namespace
