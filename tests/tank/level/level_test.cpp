@@ -104,6 +104,27 @@ TEST_F(LevelTest, SoldOutSlotsStayClosedInAResumedRun) {
   Play("until ButtonGun");
 }
 
+// Each level opens its next slots by the first purchase of a kind, and only once.
+TEST_F(LevelTest, FirstPurchasesOpenTheSlotsOfTheirLevel) {
+  // On 1-2 asking for better food opens the chest, also when it cannot be paid.
+  Play("start adventure 2\n set run.moneyGreen 0");
+  Level().UnlockSlotsFood(false);
+  Play("wait-press Slot4\n expect run.foodQuality 1000001");
+  EXPECT_TRUE(IsOpen(kSlotChest));
+
+  // On 1-3 the first Piranha opens the chest alone, and a second one opens nothing.
+  Play("start adventure 3\n set run.moneyGreen 5000");
+  Level().UnlockSlot(kSlotSecondFish);
+  Play("wait-press Slot2");
+  EXPECT_TRUE(IsOpen(kSlotChest));
+  EXPECT_FALSE(IsOpen(kSlotGun));
+  Level().Slot(kSlotChest).Lock(true);
+  Level().mGameSaved->isUnlockToolbarSlot[ToInt(kSlotChest)] = false;
+  Play("wait-press Slot2");
+  EXPECT_EQ(GB.fishCurrent_Carnivore.size(), 2u);
+  EXPECT_FALSE(IsOpen(kSlotChest));
+}
+
 TEST_F(LevelTest, TheRushClockCannotWinALostScene) {
   Play("start rush 1");
   Level().hud->timerCountDown->timeValue = 0.5f;
