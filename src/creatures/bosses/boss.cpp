@@ -177,9 +177,11 @@ void Boss::SetAnimationNormal(bool isWaitForLastAnimation, E_AnimationState forc
                {.isLoop = true, .isWaitForLastAnimation = isWaitForLastAnimation});
 }
 
+// The press is the tank's too, but once: not again for a second boss under the finger, nor for
+// the tank when the boss cannot be hurt or dies of the press.
 void Boss::OnPointerDown(const PointerEvent&) {
   if (!UtilsMirt::IsValidBoss(this)) return;
-  UtilsMirt::ProcessTouchOnBg();
+  if (!std::exchange(GB.didHandlePointDown, true)) UtilsMirt::ProcessTouchOnBg();
   M_BossSaved& saved = *mBossSaved;
   if (saved.isFearing) SufferAttackOf(E_PetId::AttackGhost);
   if (mEntitySaved->isDead || saved.isInvincible) return;
@@ -194,7 +196,6 @@ void Boss::OnPointerDown(const PointerEvent&) {
   const Vec2 away = Normalized(Position() - GB.camera->ScreenToWorld(GB.pointerDownEventData));
   mRigidbody2D->AddForce(moveId == E_MoveId::Go ? Vec2{away.x * kWalkerTapForce, 0}
                                                 : away * kSwimmerTapForce);
-  GB.didHandlePointDown = true;
 }
 
 Boss* BossOfWeakness(const Collider& collider) {

@@ -92,6 +92,35 @@ TEST_F(BossTest, TheLaserKillsAlongItsBeamUntilTheAttackEnds) {
   EXPECT_EQ(boss.mBossSaved->countAttackType, 0);
 }
 
+TEST_F(BossTest, TheSwordStrikesOnceMoreThanItsCountAndThenWaitsForTheLaser) {
+  StartLevel(LaterLevelOf(Eight));
+  Boss& boss = Place(Eight);
+  M_BossSaved& saved = *boss.mBossSaved;
+  M_EntitySaved& state = *boss.mEntitySaved;
+  saved.countAttackMax = 1;
+  saved.countAttackType = 0;
+  int strokes = 0;
+  for (int i = 0; i < 4; ++i) {
+    saved.timerGonnaAttack = 1000;
+    Pin(boss.Position() + Vec2{2, 0.5f});
+    state.isResting = false;
+    if (!GetSession().WaitUntil([&] { return state.isAttacking; }, 1)) break;
+    ++strokes;
+    EXPECT_EQ(boss.stateAnimation, E_AnimationState::Attack);
+    EXPECT_TRUE(GetSession().WaitUntil([&] { return !state.isAttacking; }, 3));
+    state.isResting = true;
+    state.timerResting = 1000;
+  }
+  EXPECT_EQ(strokes, 2);
+  EXPECT_EQ(saved.countAttackType, 2);
+
+  state.isResting = false;
+  saved.timerGonnaAttack = 0;
+  ASSERT_TRUE(GetSession().WaitUntil([&] { return state.isAttacking; }, 1));
+  EXPECT_EQ(boss.stateAnimation, E_AnimationState::Attack2);
+  EXPECT_TRUE(GetSession().WaitUntil([&] { return saved.countAttackType == 0; }, 2));
+}
+
 TEST_F(BossTest, ASweepTakesOneFishMoreThanTheLevelsNumber) {
   StartLevel(E_LevelId::_1_5);
   Boss& boss = Place(One);

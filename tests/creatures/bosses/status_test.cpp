@@ -52,6 +52,23 @@ TEST_F(BossStatusTest, FireHurtsOnlyOnceInAWhileAndFearMakesPressesHurt) {
   EXPECT_EQ(boss.mRenderer->look.brightness, 1);
 }
 
+// A boss under the finger takes the press for the tank, which must not act on it again.
+TEST_F(BossStatusTest, APressDropsOnePelletWhateverTheBossesUnderIt) {
+  StartLevel(E_LevelId::_5_1);
+  ASSERT_FALSE(Level().isEnableGun);
+  Play("set run.moneyGreen 100\nset run.foodQuantity 9");
+  Boss& boss = Place(One);
+  Boss& twin = Place(One);
+  Tap(twin.Position());
+  EXPECT_EQ(CurrentRun().quantityFoodByUser, 1);
+
+  twin.DieNowNow(false);
+  boss.mBossSaved->isInvincible = true;
+  Tap(boss.Position());
+  EXPECT_EQ(CurrentRun().quantityFoodByUser, 2);
+  EXPECT_EQ(CurrentRun().moneyGreen, 90);
+}
+
 TEST_F(BossStatusTest, AFrozenBossDoesNotBiteAndStillDiesProperly) {
   StartLevel(E_LevelId::_3_1);
   Boss& boss = Place(Five);
