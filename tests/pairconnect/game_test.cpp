@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/state/gb.h"
 #include "engine/base/random.h"
 #include "pairconnect/board/game_controller.h"
 #include "pairconnect/game_mgr.h"
@@ -63,6 +64,18 @@ TEST_F(PairsGame, ALevelEndsOnceAndPaysOnceHoweverSoonItIsLeft) {
   Play("wait 4\nexpect board.level 2\nexpect GB.moneyYellow 5\nexpect GB.winsOnet 1\nbot");
   CloseGame();
   Play("start pairs 1\nexpect GB.moneyYellow 10");
+}
+
+// A system may end an app in the background without giving it another frame.
+TEST_F(PairsGame, AWinIsPaidAsTheAppGoesToTheBackground) {
+  for (const char* moment : {"step 1", "wait 2.5"}) {  // Before the panel shows, and as it counts.
+    Play("start pairs 1\nset GB.moneyYellow 0\nbot\n" + std::string(moment) + "\nbackground");
+    const int paid = GB.moneyYellow;
+    EXPECT_GT(paid, 0) << moment;
+    Play("wait 4\nexpect shows.PopupRewardGems true\nexpect text.PopupRewardGems/Amount has \"+\"");
+    EXPECT_EQ(GB.moneyYellow, paid) << moment;
+    CloseGame();
+  }
 }
 
 TEST_F(PairsGame, AReshuffleWithNoneLeftLoses) {

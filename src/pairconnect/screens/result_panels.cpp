@@ -30,7 +30,8 @@ void LevelCompletePanel::SetData(int levelNumber, int score, int starCount) {
 
 void LevelCompletePanel::Show() {
   PlaySound(acSound_LevelComplete);
-  popupRewardGems->Object().SetActive(false);
+  // Unless the app went to the background in the meantime, the reward comes after the stars.
+  popupRewardGems->Object().SetActive(!gemsOwed_);
   for (SceneObject* star : stars) {
     tween::Cancel(*star);
     star->SetScale(0);
@@ -66,13 +67,19 @@ Routine LevelCompletePanel::PopStarsAndReward() {
     tween::Scale(*stars[i], 1, kPopSeconds).Curve(Ease::OutElastic);
     co_await Seconds(i + 1 < starCount_ ? kStarGap : kPopSeconds);
   }
-  popupRewardGems->Award(std::exchange(gemsOwed_, 0));
+  Award();
+}
+
+void LevelCompletePanel::Award() {
+  if (const auto gems = std::exchange(gemsOwed_, std::nullopt)) popupRewardGems->Award(*gems);
 }
 
 void LevelCompletePanel::Settle() {
   StopRoutines();
   if (std::exchange(isCounting_, false)) StopSoundLoop();
-  if (gemsOwed_ > 0) UtilsMirt::AddMoneyYellow(std::exchange(gemsOwed_, 0), true);
+  if (const auto gems = std::exchange(gemsOwed_, std::nullopt); gems > 0) {
+    UtilsMirt::AddMoneyYellow(*gems, true);
+  }
 }
 
 void LevelFailedPanel::Show(int levelNumber, bool isTimeUp) {

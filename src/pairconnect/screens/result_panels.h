@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "pairconnect/screens/ui_panel.h"
@@ -14,7 +15,7 @@ namespace mirt::pairconnect {
 class GameMgr;
 
 // A won level: the score counts up, the stars pop and the diamonds are paid. However early it is
-// hidden or the game is left, they are paid once.
+// hidden, the app goes to the background or the game is left, they are paid once.
 class LevelCompletePanel : public Component {
  public:
   // From here on the diamonds are owed.
@@ -29,15 +30,18 @@ class LevelCompletePanel : public Component {
   std::vector<Handle<SceneObject>> stars;
 
  private:
+  // The system may end an app in the background without a word, so they are paid now.
+  void OnBackground() override { Award(); }
   void OnQuit() override { Settle(); }
   void OnDestroy() override { Settle(); }
   Routine AnimateScore();
   Routine PopStarsAndReward();
+  void Award();
   void Settle();
 
   int score_ = 0;
   int starCount_ = 0;
-  int gemsOwed_ = 0;
+  std::optional<int> gemsOwed_;
   bool isCounting_ = false;
 };
 
