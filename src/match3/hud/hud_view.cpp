@@ -53,7 +53,8 @@ void AddScorePanel(SceneObject& column) {
 
   const int best = UtilsMirt::LoadInt(GetScoreKey(LevelManager::THIS->currentLevel), 0);
   if (best > 0) {
-    kit::Label(panel, "BestScore", ui::BottomBand(62, 40, 24), "Best score:" + std::to_string(best),
+    kit::Label(panel, "BestScore", ui::BottomBand(62, 40, 24),
+               Translate("match3_best_score") + std::to_string(best),
                kit::kSmallText.Sized(28).OnOneLine());
   } else {
     panel.GetRect().Place(ui::TopBand(-295, 240));

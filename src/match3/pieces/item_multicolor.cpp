@@ -44,9 +44,9 @@ Routine ItemMulticolor::Destroy(Blow blow) {
     const Items plain = Field().GetItems(&Item::IsSimple);
     if (!plain.empty()) co_await DestroyColor(plain.front()->GetColor());
   }
+  // Any of the level's colours, the last one too.
   const bool isRandom = blow.color == kAnyColor;
-  co_await DestroyColor(isRandom ? RulesRandom().Index(manager.levelData.colorLimit - 1)
-                                 : blow.color);
+  co_await DestroyColor(isRandom ? RulesRandom().Index(manager.levelData.colorLimit) : blow.color);
   co_await SmoothDestroy();
 }
 
