@@ -52,6 +52,11 @@ class Body : public Component {
   void AddForce(Vec2 force);
   void AddImpulse(Vec2 impulse);
 
+  // The component that stands for the body's object, which contacts find at once: they come by
+  // the thousand, and a search among the object's components costs more than the rest of one.
+  void SetOwner(Component& owner) { owner_ = owner; }
+  Component* Owner() const { return owner_; }
+
  private:
   friend class PhysicsWorld;
   friend class Solid;
@@ -68,6 +73,7 @@ class Body : public Component {
 
   BodyOptions options_;
   b2Body* body_ = nullptr;
+  Handle<Component> owner_;
   Vec2 previousPosition_;
   Vec2 shownPosition_;
   float angularVelocity_ = 0;

@@ -12,7 +12,9 @@ void CallBeside(const Component& deaf, void (Component::*hook)(Collider&), Colli
   const SceneObject& object = deaf.Object();
   for (std::size_t i = 0; i < object.Components().size(); ++i) {
     Component& component = *object.Components()[i];
-    if (&component != &deaf && component.IsRunning()) (component.*hook)(other);
+    if (&component != &deaf && component.HearsContacts() && component.IsRunning()) {
+      (component.*hook)(other);
+    }
   }
 }
 

@@ -117,7 +117,7 @@ void BatchPainter::DrawMesh(const SpriteData* sprite, std::span<const MeshVertex
 
 void BatchPainter::DrawTexture(const Texture& texture, const Box& box, const Box& uv, Color color) {
   Use(nullptr, &texture);
-  AddQuad(box, uv, {}, color, false);
+  AddQuad(box, uv, {}, color, texture.IsOpaque());
 }
 
 void BatchPainter::FillBox(const Box& box, Color color) {

@@ -33,6 +33,8 @@ class Drawable : public Component {
   virtual void Draw(Painter& painter) const = 0;
   // What `Draw` covers, in the same pixels.
   virtual Box Bounds() const = 0;
+  // Whether it draws the objects below its own, which are then not drawn again.
+  virtual bool StandsForChildren() const { return false; }
 
   Color color;
   Look look;

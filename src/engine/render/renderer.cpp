@@ -1,10 +1,12 @@
 #include "engine/render/renderer.h"
 
 #include "engine/base/heap.h"
+#include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/picture_target.h"
 #include "engine/render/scene_recorder.h"
 #include "engine/render/screen.h"
+#include "engine/render/still_picture.h"
 #include "engine/scene/scene.h"
 
 namespace mirt {
@@ -17,12 +19,33 @@ Handle<Renderer> current;
 struct Renderer::Parts {
   RenderStats Draw(Vec2 targetSize) {
     const Box viewport = Letterbox(targetSize);
+    PaintStills(viewport.Size());
     const Frame& frame = recorder.Record(viewport.Size());
     device.Draw(frame, viewport, targetSize);
     return {.drawables = frame.drawables,
             .drawCalls = frame.masks.BatchCount() + frame.pictures.BatchCount(),
             .triangles = frame.masks.TriangleCount() + frame.pictures.TriangleCount(),
             .textureBytes = device.Textures().Bytes()};
+  }
+
+  // Each on the view's own pixels, so that it shows as sharp as what it stands for.
+  void PaintStills(Vec2 viewSize) {
+    const Affine worldToView = Affine::Scaling(viewSize / ScreenSize()) * WorldToScreen();
+    const std::optional<Affine> viewToWorld = worldToView.Inverse();
+    const float density = worldToView.Vector({0, 1}).y;
+    if (!viewToWorld) return;
+    for (StillPicture* still : StillPicture::Waiting(density)) {
+      still->Refresh();
+      const Box shown = worldToView.Bounds(still->Cut());
+      const Box pixels{{std::floor(shown.min.x), std::floor(shown.min.y)},
+                       {std::ceil(shown.max.x), std::ceil(shown.max.y)}};
+      const Vec2 size = pixels.Size();
+      if (size.x < 1 || size.y < 1) continue;
+      const gl::PictureTarget target(RoundToInt(size.x), RoundToInt(size.y));
+      const Affine worldToPicture = Affine::Translation(-pixels.min) * worldToView;
+      device.Draw(recorder.RecordStill(still->Object(), worldToPicture, size), {{}, size}, size);
+      still->Keep(target.Read(), viewToWorld->Bounds(pixels), density);
+    }
   }
 
   SceneRecorder recorder;

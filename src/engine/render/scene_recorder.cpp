@@ -29,33 +29,57 @@ Affine Shaken(Vec2 shake) {
 const Frame& SceneRecorder::Record(Vec2 viewSize) {
   const Camera* camera = Camera::Main();
   const Vec2 shake = camera ? camera->WorldToScreen().Vector(camera->ShakeOffset()) : Vec2{};
-  view_ = {{}, viewSize};
-  steadyToDevice_ = Affine::Scaling(viewSize / ScreenSize());
-  shakenToDevice_ = steadyToDevice_ * Shaken(shake);
+  const Affine steady = Affine::Scaling(viewSize / ScreenSize());
+  Begin(viewSize, steady, steady * Shaken(shake));
+  WalkActive(PruningVisitor(
+      [this](SceneObject& object, const Surround& surround) { return Collect(object, surround); }));
+  return Finish();
+}
 
-  // Masks need no order, so they are painted as they are found.
+const Frame& SceneRecorder::RecordStill(SceneObject& root, const Affine& worldToView,
+                                        Vec2 viewSize) {
+  Begin(viewSize, {}, {});
+  Surround above = root.Parent() ? SurroundOf(*root.Parent()) : Surround{};
+  above.worldToScreen = worldToView;
+  WalkActiveFrom(root, above, [this](SceneObject& object, const Surround& surround) {
+    return Collect(object, surround);
+  });
+  return Finish();
+}
+
+// Masks need no order, so they are painted as they are found.
+void SceneRecorder::Begin(Vec2 viewSize, const Affine& screenToDevice,
+                          const Affine& shakenToDevice) {
+  view_ = {{}, viewSize};
+  steadyToDevice_ = screenToDevice;
+  shakenToDevice_ = shakenToDevice;
   items_.clear();
   painter_.Begin(frame_.masks, viewSize);
-  WalkActive([this](SceneObject& object, const Surround& surround) { Collect(object, surround); });
-  PaintItems();
+}
 
+const Frame& SceneRecorder::Finish() {
+  PaintItems();
+  const Camera* camera = Camera::Main();
   frame_.background = camera ? camera->background : kBlack;
   frame_.isCovered = painter_.HasCoveredView();
   frame_.drawables = static_cast<int>(items_.size());
   return frame_;
 }
 
-void SceneRecorder::Collect(const SceneObject& object, const Surround& surround) {
-  if (surround.alpha <= 0) return;
+bool SceneRecorder::Collect(const SceneObject& object, const Surround& surround) {
+  if (surround.alpha <= 0) return true;
+  bool goesBelow = true;
   for (const auto& component : object.Components()) {
     if (!component->IsEnabled()) continue;
     if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
       Consider(*drawable, surround);
+      if (drawable->StandsForChildren()) goesBelow = false;
     } else if (const auto* mask = dynamic_cast<const SpriteMask*>(component.get())) {
       painter_.SetBrush({.toDevice = ScreenToDevice(surround) * surround.PixelsToScreen(object)});
       mask->Draw(painter_);
     }
   }
+  return goesBelow;
 }
 
 void SceneRecorder::Consider(const Drawable& drawable, const Surround& surround) {

@@ -13,6 +13,9 @@ class SceneRecorder {
  public:
   // For a view of that many device pixels. The frame holds until the scene changes.
   const Frame& Record(Vec2 viewSize);
+  // What shows of `root` and all below it, unshaken, where `worldToView` takes the world to the
+  // view's pixels. For a `StillPicture` on `root`.
+  const Frame& RecordStill(SceneObject& root, const Affine& worldToView, Vec2 viewSize);
 
  private:
   struct Item {
@@ -23,7 +26,10 @@ class SceneRecorder {
     std::optional<Box> scissor;
   };
 
-  void Collect(const SceneObject& object, const Surround& surround);
+  void Begin(Vec2 viewSize, const Affine& screenToDevice, const Affine& shakenToDevice);
+  const Frame& Finish();
+  // Whether to go on below the object.
+  bool Collect(const SceneObject& object, const Surround& surround);
   void Consider(const Drawable& drawable, const Surround& surround);
   const Affine& ScreenToDevice(const Surround& surround) const;
   void PaintItems();

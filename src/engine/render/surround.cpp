@@ -7,12 +7,10 @@
 namespace mirt {
 namespace {
 
-using Visitor = std::function<void(SceneObject&, const Surround&)>;
-
-void Walk(SceneObject& object, const Surround& inherited, const Visitor& visit) {
+void Walk(SceneObject& object, const Surround& inherited, const PruningVisitor& visit) {
   if (!object.IsActive()) return;
   const Surround surround = inherited.Inside(object);
-  visit(object, surround);
+  if (!visit(object, surround)) return;
   for (int i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), surround, visit);
 }
 
@@ -39,10 +37,21 @@ Affine Surround::PixelsToScreen(const SceneObject& object) const {
 
 float Surround::PixelsPerLocalUnit() const { return canvasKey ? 1 : kPixelsPerUnit; }
 
-void WalkActive(const Visitor& visit) {
+void WalkActive(const std::function<void(SceneObject&, const Surround&)>& visit) {
+  WalkActive(PruningVisitor([&visit](SceneObject& object, const Surround& surround) {
+    visit(object, surround);
+    return true;
+  }));
+}
+
+void WalkActive(const PruningVisitor& visit) {
   const Surround world{.worldToScreen = WorldToScreen()};
   Walk(SceneRoot(), world, visit);
   Walk(LastingRoot(), world, visit);
+}
+
+void WalkActiveFrom(SceneObject& root, const Surround& above, const PruningVisitor& visit) {
+  Walk(root, above, visit);
 }
 
 Surround SurroundOf(const SceneObject& object) {

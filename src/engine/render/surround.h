@@ -47,6 +47,11 @@ class Modifier : public Component {
 
 // Visits every active object in the order of the tree. The visitor must not change the tree.
 void WalkActive(const std::function<void(SceneObject&, const Surround&)>& visit);
+// The same, but it goes below an object only when the visitor returns true for it.
+using PruningVisitor = std::function<bool(SceneObject&, const Surround&)>;
+void WalkActive(const PruningVisitor& visit);
+// From `root` down, where `above` is what its parent passes on.
+void WalkActiveFrom(SceneObject& root, const Surround& above, const PruningVisitor& visit);
 Surround SurroundOf(const SceneObject& object);
 
 }  // namespace mirt

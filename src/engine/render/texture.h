@@ -16,9 +16,14 @@ class Texture : public Tracked {
     int end = 0;
   };
 
-  explicit Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)), changed_{0, bitmap_.height} {}
+  // An opaque one needs no blending.
+  enum Opacity : bool { kMayShowThrough, kOpaque };
+
+  explicit Texture(Bitmap bitmap, Opacity opacity = kMayShowThrough)
+      : bitmap_(std::move(bitmap)), changed_{0, bitmap_.height}, opacity_(opacity) {}
 
   const Bitmap& Pixels() const { return bitmap_; }
+  bool IsOpaque() const { return opacity_ == kOpaque; }
   // For changing these rows.
   Bitmap& Edit(Rows rows) {
     if (changed_.end > changed_.first) {
@@ -33,6 +38,7 @@ class Texture : public Tracked {
  private:
   Bitmap bitmap_;
   mutable Rows changed_;
+  Opacity opacity_;
 };
 
 }  // namespace mirt

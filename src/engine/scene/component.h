@@ -17,6 +17,7 @@ struct HookSet {
   bool frame = false;
   bool animate = false;
   bool lateFrame = false;
+  bool contacts = false;  // any of the six
 };
 
 // One behaviour or one look of a scene object. Made by `SceneObject::Add`.
@@ -31,6 +32,9 @@ class Component : public Tracked {
   bool IsEnabled() const { return isEnabled_; }
   // Enabled, on an active object, and told so by `OnEnable`.
   bool IsRunning() const { return isRunning_; }
+  // Whether its class overrides a contact hook: contacts come by the thousand, and are told only
+  // to those that listen.
+  bool HearsContacts() const { return hooks_.contacts; }
   // Takes this component off its object at the end of the frame.
   void Remove();
 
@@ -89,20 +93,26 @@ class Component : public Tracked {
 template <class Member>
 concept InheritedHook = std::same_as<Member, void (Component::*)()>;
 
+template <class Member>
+concept InheritedContactHook = std::same_as<Member, void (Component::*)(Collider&)>;
+
+// clang-format off
 template <class T>
 constexpr HookSet HooksOf() {
-  return {.physicsStep = !requires {{&T::OnPhysicsStep} -> InheritedHook;
+  return {
+      .physicsStep = !requires { { &T::OnPhysicsStep } -> InheritedHook; },
+      .earlyFrame = !requires { { &T::OnEarlyFrame } -> InheritedHook; },
+      .frame = !requires { { &T::OnFrame } -> InheritedHook; },
+      .animate = !requires { { &T::OnAnimate } -> InheritedHook; },
+      .lateFrame = !requires { { &T::OnLateFrame } -> InheritedHook; },
+      .contacts = !(requires { { &T::OnTriggerEnter } -> InheritedContactHook; } &&
+                    requires { { &T::OnTriggerStay } -> InheritedContactHook; } &&
+                    requires { { &T::OnTriggerExit } -> InheritedContactHook; } &&
+                    requires { { &T::OnCollisionEnter } -> InheritedContactHook; } &&
+                    requires { { &T::OnCollisionStay } -> InheritedContactHook; } &&
+                    requires { { &T::OnCollisionExit } -> InheritedContactHook; }),
+  };
 }
-, .earlyFrame = !requires {
-  { &T::OnEarlyFrame } -> InheritedHook;
-}, .frame = !requires {
-  { &T::OnFrame } -> InheritedHook;
-}, .animate = !requires {
-  { &T::OnAnimate } -> InheritedHook;
-}, .lateFrame = !requires {
-  { &T::OnLateFrame } -> InheritedHook;
-},
-};  // namespace mirt
-}
+// clang-format on
 
 }  // namespace mirt

@@ -10,6 +10,7 @@ void BuildCreatureBody(EntityFinal& creature, const CreatureShape& shape) {
   SceneObject& object = creature.Object();
   object.SetScale(shape.scale);
   creature.mRigidbody2D = object.Add<Body>(shape.body);
+  creature.mRigidbody2D->SetOwner(creature);
 
   SceneObject& skeleton = object.AddChild("Skeleton");
   creature.skeleton = skeleton;

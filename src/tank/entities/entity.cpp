@@ -5,10 +5,9 @@
 namespace mirt {
 namespace {
 
-// Contacts come by the thousand, so this starts at the body, which is on the entity's own object.
 const Entity* EntityOf(const Collider& collider) {
   const Body* body = collider.GetBody();
-  return body ? body->Object().Get<Entity>() : nullptr;
+  return body ? static_cast<const Entity*>(body->Owner()) : nullptr;
 }
 
 }  // namespace

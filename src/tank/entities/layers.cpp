@@ -20,14 +20,16 @@ constexpr Meeting kMeetings[] = {
     {kBossWeapon, LayerMask::Of(kFish, kItem, kGround, kPlatform)},
     {kPetWeapon, LayerMask::Of(kTriggerWeakness, kFish)},
     {kBullet, LayerMask::Of(kTriggerWeakness, kGround, kPlatform)},
+    // A fish would only be told of them, thousands of times a second.
+    {kCoin, LayerMask::Of(kGround, kPlatform, kBossWeapon, kCollector)},
 };
 
 }  // namespace
 
 void SetUpTankLayers() {
-  for (int each = kNothing; each <= kBullet; ++each) SetLayerMeetsOnly(each, {});
+  for (int each = kNothing; each <= kLastLayer; ++each) SetLayerMeetsOnly(each, {});
   for (const auto& [own, others] : kMeetings) {
-    for (int other = kNothing; other <= kBullet; ++other) {
+    for (int other = kNothing; other <= kLastLayer; ++other) {
       if (others.Has(other)) SetLayersMeet(own, other, true);
     }
   }

@@ -11,7 +11,7 @@ enum : int {
   kGround,           // the floor
   kPlatform,         // the side walls and the ceiling
   kSolid,            // a creature's bulk: walls and floor
-  kItem,             // pellets and coins: walls, floor, fish, boss weapons, collectors
+  kItem,             // pellets and what fish eat: walls, floor, fish, boss weapons, collectors
   kFish,             // a fish's trigger: items, fish, teleports, boss and pet weapons
   kTeleport,         // fish
   kTriggerWeakness,  // where a boss is hurt: pet weapons and bullets
@@ -19,6 +19,8 @@ enum : int {
   kPetWeapon,        // weaknesses and fish
   kCollector,        // items
   kBullet,           // weaknesses, walls, floor
+  kCoin,             // the coins that no fish eats: walls, floor, boss weapons, collectors
+  kLastLayer = kCoin,
 };
 }  // namespace layer
 

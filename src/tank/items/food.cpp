@@ -27,7 +27,7 @@ ObjectPool& PoolOf(E_FoodQuality quality) {
   return TankPool("Pool_Food" + std::to_string(index + 1), [index](SceneObject& pool) -> auto& {
     auto& food = pool.AddChild("Food").Add<Food>();
     SceneObject& picture =
-        BuildItemBody(food, ManagerResource::spritesFood[index], kRadius, tag::kFood);
+        BuildItemBody(food, ManagerResource::spritesFood[index], kRadius, layer::kItem, tag::kFood);
     UtilsMirt::AnimateUI_NotifyRotateZ(picture, kRockDegrees, kRockSeconds);
     return food.Object();
   });

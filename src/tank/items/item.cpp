@@ -9,11 +9,13 @@
 
 namespace mirt {
 
-SceneObject& BuildItemBody(Entity& item, Sprite sprite, float radius, std::string_view tag) {
+SceneObject& BuildItemBody(Entity& item, Sprite sprite, float radius, int layer,
+                           std::string_view tag) {
   SceneObject& object = item.Object();
   item.mRigidbody2D = object.Add<Body>();
+  item.mRigidbody2D->SetOwner(item);
   item.mCollider2D =
-      object.Add<Collider>(ColliderOptions{.radius = radius, .layer = layer::kItem, .tag = tag});
+      object.Add<Collider>(ColliderOptions{.radius = radius, .layer = layer, .tag = tag});
   SceneObject& picture = object.AddChild("Picture");
   item.mRenderer = picture.Add<SpriteView>(sprite, Sorting{SortingLayer::Items});
   return picture;

@@ -12,7 +12,8 @@
 namespace mirt {
 
 // A sinking body, a round collider and a picture, whose object it returns.
-SceneObject& BuildItemBody(Entity& item, Sprite sprite, float radius, std::string_view tag);
+SceneObject& BuildItemBody(Entity& item, Sprite sprite, float radius, int layer,
+                           std::string_view tag);
 
 // Makes an object from a pool as good as new, at rest and in front of the other items.
 void PlaceItem(Entity& item, Vec2 position, float scale);

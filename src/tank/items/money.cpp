@@ -47,7 +47,9 @@ ObjectPool& PoolOf(E_MoneyId id) {
   return TankPool("Pool_Money" + std::to_string(index + 1), [id](SceneObject& pool) -> auto& {
     SceneObject& object = pool.AddChild("Money");
     auto& money = object.Add<Money>();
-    BuildItemBody(money, kPictures[kAllMoney.IndexOf(id)], kRadius, TagOf(id));
+    const std::string_view tag = TagOf(id);
+    BuildItemBody(money, kPictures[kAllMoney.IndexOf(id)], kRadius,
+                  tag == tag::kMoney ? layer::kCoin : layer::kItem, tag);
     money.touchArea =
         object.Add<Collider>(ColliderOptions{.radius = kTouchRadius, .isTrigger = true});
     return object;

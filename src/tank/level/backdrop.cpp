@@ -10,6 +10,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite_view.h"
+#include "engine/render/still_picture.h"
 #include "engine/scene/scene_object.h"
 #include "tank/level/backdrop_layout.h"
 
@@ -62,8 +63,11 @@ float XOf(DecorationLayout::Corner corner) {
 
 void Backdrop::OnAttach() {
   SceneObject& root = Object();
-  background_ = AddLayer(root, "Background", {SortingLayer::Bg1});
-  decorations_ = {AddLayer(root, "Behind1", kBehind), AddLayer(root, "Behind2", kBehind),
+  still_ = root.AddChild("Still").Add<StillPicture>();
+  still_->sorting = {SortingLayer::Bg1};
+  SceneObject& still = still_->Object();
+  background_ = AddLayer(still, "Background", {SortingLayer::Bg1});
+  decorations_ = {AddLayer(still, "Behind1", kBehind), AddLayer(still, "Behind2", kBehind),
                   AddLayer(root, "Front1", kFront), AddLayer(root, "Front2", kFront)};
   floor_ = AddLayer(root, "Floor", {SortingLayer::Bg3});
   subsoil_ = AddLayer(root, "Subsoil", {SortingLayer::Bg3, -1});
@@ -91,6 +95,7 @@ void Backdrop::Show(int idBg) {
   PlaceDecorations();
   PlacePlants();
   ShowWaterAndLight(true);
+  still_->Refresh();
 }
 
 void Backdrop::ShowWaterAndLight(bool isShown) {

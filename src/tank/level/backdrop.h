@@ -9,6 +9,7 @@ namespace mirt {
 class Drawable;
 class Particles;
 class SpriteView;
+class StillPicture;
 
 // The place that the tank shows: its layers, plants, light and bubbles.
 class Backdrop : public Component {
@@ -30,6 +31,8 @@ class Backdrop : public Component {
 
   int idBg_ = 0;
   Handle<SpriteView> water_;
+  // The background and what stands before it behind the plants, drawn as one.
+  Handle<StillPicture> still_;
   Handle<SpriteView> background_;
   Handle<SpriteView> floor_;
   Handle<SpriteView> subsoil_;  // the floor's mirror image, which only a shake brings into view

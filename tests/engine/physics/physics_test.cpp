@@ -33,6 +33,13 @@ struct Recorder : Component {
   std::function<void(Collider&)> react;
 };
 
+// Contacts are told only to the components that listen, whichever hook they override and however.
+class ExitListener : public Component {
+  void OnCollisionExit(Collider& /*other*/) override {}
+};
+static_assert(HooksOf<Recorder>().contacts && HooksOf<ExitListener>().contacts);
+static_assert(!HooksOf<Body>().contacts && !HooksOf<Collider>().contacts);
+
 class PhysicsTest : public EngineTest {
  protected:
   void Steps(int count = 1) {

@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_view.h"
+#include "engine/render/still_picture.h"
 #include "engine/render/trail.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
@@ -131,6 +132,29 @@ TEST_F(RendererTest, SkipsWhatIsOutOfViewOrBehindAnOpaqueScreen) {
   EXPECT_THAT(At({}), Shows(kGreen));
   EXPECT_EQ(Stats().drawables, 2);
   EXPECT_EQ(Stats().triangles, 2);
+}
+
+TEST_F(RendererTest, AStillPictureDrawsWhatIsBelowItAsOneCutToTheFirst) {
+  auto& still = Make().Add<StillPicture>();
+  AddSquare(kRed, {}, still.Object()).Object().SetScale(2);
+  AddSquare(kGreen, {1, 0}, still.Object());
+  AddSquare(kBlue, {3, 0}, still.Object());  // beyond the red, so cut off
+  const Bitmap asTheyAre = Picture();
+  ASSERT_TRUE(still.IsReady());
+  EXPECT_EQ(Stats().drawables, 1);
+  EXPECT_TRUE(Picture() == asTheyAre);
+  EXPECT_THAT(At({1, 0}), Shows(kGreen));
+  EXPECT_THAT(At({3.5f, 0}), Shows(kBlack));
+
+  // A camera that moves is followed; what changes below waits to be told.
+  auto& camera = Make().Add<Camera>();
+  camera.Object().SetPosition({1, 0});
+  EXPECT_THAT(At({1, 0}), Shows(kGreen));
+  still.Object().Child(1).SetPosition({-1, 0});
+  EXPECT_THAT(At({-1, 0}), Shows(kRed));
+  still.Refresh();
+  EXPECT_THAT(At({-1, 0}), Shows(kGreen));
+  EXPECT_THAT(At({1, 0}), Shows(kRed));
 }
 
 TEST_F(RendererTest, LooksAlterTheColours) {

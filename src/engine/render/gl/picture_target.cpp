@@ -7,6 +7,7 @@
 namespace mirt::gl {
 
 PictureTarget::PictureTarget(int width, int height) : width_(width), height_(height) {
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous_);
   const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
@@ -18,6 +19,10 @@ PictureTarget::PictureTarget(int width, int height) : width_(width), height_(hei
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw GraphicsError("The driver cannot draw a picture of this size.");
   }
+}
+
+PictureTarget::~PictureTarget() {
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous_));
 }
 
 Bitmap PictureTarget::Read() const {

@@ -9,6 +9,10 @@ namespace mirt::gl {
 class PictureTarget {
  public:
   PictureTarget(int width, int height);
+  // Drawing goes back to where it went before.
+  ~PictureTarget();
+  PictureTarget(const PictureTarget&) = delete;
+  PictureTarget& operator=(const PictureTarget&) = delete;
 
   // What was drawn, made opaque.
   Bitmap Read() const;
@@ -16,6 +20,7 @@ class PictureTarget {
  private:
   int width_;
   int height_;
+  GLint previous_ = 0;
   Renderbuffer color_ = Renderbuffer::Make();
   Renderbuffer stencil_ = Renderbuffer::Make();
   Framebuffer framebuffer_ = Framebuffer::Make();

@@ -1,0 +1,64 @@
+#include "engine/render/still_picture.h"
+
+#include <algorithm>
+
+#include "engine/render/painter.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene_object.h"
+
+namespace mirt {
+namespace {
+
+std::vector<Handle<StillPicture>> stills;
+
+Affine PixelsToWorld(const SceneObject& object) {
+  return object.ToWorld() * Affine::Scaling(Vec2(1 / kPixelsPerUnit));
+}
+
+const Drawable* FirstBelow(const SceneObject& object, const Drawable& still) {
+  if (!object.IsActive()) return nullptr;
+  for (const auto& component : object.Components()) {
+    const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+    if (drawable && drawable != &still && drawable->IsEnabled()) return drawable;
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    if (const Drawable* found = FirstBelow(object.Child(i), still)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+StillPicture::StillPicture() {
+  std::erase_if(stills, [](const Handle<StillPicture>& still) { return !still; });
+  stills.emplace_back(this);
+}
+
+void StillPicture::Draw(Painter& painter) const {
+  if (texture_) painter.DrawTexture(*texture_, box_, {{0, 1}, {1, 0}});
+}
+
+std::vector<StillPicture*> StillPicture::Waiting(float density) {
+  std::vector<StillPicture*> waiting;
+  for (const Handle<StillPicture>& still : stills) {
+    if (still && still->IsRunning() && (!still->IsReady() || still->density_ != density)) {
+      waiting.push_back(still.Get());
+    }
+  }
+  return waiting;
+}
+
+Box StillPicture::Cut() const {
+  const Drawable* first = FirstBelow(Object(), *this);
+  return first ? PixelsToWorld(first->Object()).Bounds(first->Bounds()) : Box{};
+}
+
+void StillPicture::Keep(Bitmap picture, const Box& cut, float density) {
+  const std::optional<Affine> toPixels = PixelsToWorld(Object()).Inverse();
+  if (!toPixels) return;
+  texture_ = std::make_unique<Texture>(std::move(picture), Texture::kOpaque);
+  box_ = toPixels->Bounds(cut);
+  density_ = density;
+}
+
+}  // namespace mirt
