@@ -27,6 +27,9 @@ float GaitFor(float speed) {
   return kFastestGait;
 }
 
+// A flat skeleton faces neither way, so it never turns.
+float SignOf(float scale) { return static_cast<float>((scale > 0) - (scale < 0)); }
+
 bool IsLooped(E_AnimationState state) { return state >= Float && state <= GoReverse; }
 
 bool LooksAlikeBothWays(E_FishId type) {
@@ -136,6 +139,7 @@ void EntityFinal::CheckTurn() {
 
 void EntityFinal::FixedUpdateTurn_NonAnim() {
   if (LooksAlikeBothWays(fishType) || moveId == E_MoveId::Jelly || stateAnimation == Idle) return;
+  if (SkeletonScaleX() == 0) return;
   const float facing = Facing();
   if (mRigidbody2D->Velocity().x * facing > -CS::MAX_VELOCITY_TO_TURN_FISH) return;
   // Right above or below its target it would otherwise flip to and fro.
@@ -149,7 +153,7 @@ void EntityFinal::FixedUpdateTurn_NonAnim() {
 // Art that has a turn clip faces left. The clip's "now-turn" event does the flip.
 void EntityFinal::FixedUpdateTurn_Anim() {
   if (moveId == E_MoveId::Jelly) return;
-  const float backwards = mRigidbody2D->Velocity().x * (SkeletonScaleX() > 0 ? 1 : -1);
+  const float backwards = mRigidbody2D->Velocity().x * SignOf(SkeletonScaleX());
   if (backwards >= CS::MAX_VELOCITY_TO_TURN_FISH) {
     SetAnimation(Turn, {.isWaitForLastAnimation = true});
   }
