@@ -29,6 +29,9 @@ constexpr Vec2 kCentre{0, 0.8f};
 
 }  // namespace
 
+// Its catch may be of any kind, and must reach it.
+int Bottle::TriggerLayer() const { return layer::kHunter; }
+
 void Bottle::InitFishXtra() {
   moveId = E_MoveId::Go;
   attackId = E_AttackId::Pull;

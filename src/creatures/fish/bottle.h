@@ -10,6 +10,7 @@ class SpringJoint;
 // The Booling. It cannot swim, so it walks below a small Goldie, ropes it and reels it in.
 class Bottle : public Fish {
  public:
+  int TriggerLayer() const override;
   // On the "now-eat" event it only shoots; it eats when the catch arrives.
   bool NowEat() override;
   bool CanEat() const override;

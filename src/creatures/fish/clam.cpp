@@ -21,6 +21,8 @@ constexpr float kFarTarget = 1;
 
 }  // namespace
 
+int Clam::TriggerLayer() const { return layer::kGuppyHunter; }
+
 void Clam::InitFishXtra() {
   moveId = E_MoveId::Jumpy;
   foodGroup = isVirtualTank() ? E_FoodGroup::Normal : E_FoodGroup::Fish;

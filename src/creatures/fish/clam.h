@@ -9,6 +9,7 @@ namespace mirt {
 // tank it eats pellets of its own.
 class Clam : public Fish {
  public:
+  int TriggerLayer() const override;
   bool NowEat() override;
   void InitMove_Jumpy(bool isInit) override;
   void FixedUpdateMove_Jumpy() override;

@@ -25,6 +25,8 @@ constexpr E_LevelId kFirstLevelOfMom = E_LevelId::_4_1;
 
 }  // namespace
 
+int Guppy::TriggerLayer() const { return layer::kGuppy; }
+
 void Guppy::InitFishXtra() {
   PelletEater::InitFishXtra();
   dropMoneyTypeMax = E_MoneyId::Gem4;

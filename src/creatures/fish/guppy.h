@@ -7,6 +7,7 @@ namespace mirt {
 // The Goldie and its variants: the source of the first coins, and everybody's prey.
 class Guppy : public PelletEater {
  public:
+  int TriggerLayer() const override;
   // For so long it cannot be eaten, gets no hungrier and drops nothing.
   void StartShield(float seconds);
   void DieWithReward() override;

@@ -33,6 +33,8 @@ constexpr float kForceToFoodMax = 10400;
 
 }  // namespace
 
+int Jelly::TriggerLayer() const { return layer::kGemEater; }
+
 void Jelly::InitFishXtra() {
   moveId = E_MoveId::Jelly;
   foodGroup = isVirtualTank() ? E_FoodGroup::Normal : E_FoodGroup::Money;
@@ -111,7 +113,7 @@ Fish& BuildJelly(SceneObject& object, RigName /*rig*/) {
   jelly.softBody =
       object.Add<SoftBody>(SoftBodyOptions{.body = {.mass = 20, .gravityScale = 0.5f, .drag = 0.5f},
                                            .radius = kRadius,
-                                           .skinLayer = layer::kFish,
+                                           .skinLayer = layer::kGemEater,
                                            .coreLayer = layer::kSolid});
   jelly.mRigidbody2D = jelly.softBody->Centre();
   jelly.mCollider2D = jelly.softBody->Skin();

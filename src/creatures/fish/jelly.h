@@ -11,6 +11,7 @@ class SoftBody;
 // eats; in a Zen tank it eats pellets of its own and grows by the day.
 class Jelly : public Fish {
  public:
+  int TriggerLayer() const override;
   void GrowUp() override;
   void FixedUpdateMove_Jelly() override;
   void FixedUpdateChaseFood_Jelly() override;

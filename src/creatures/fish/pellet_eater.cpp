@@ -26,7 +26,7 @@ void PelletEater::CalculateTimesEatToGrow() {
 
 void PelletEater::OnChildContactStay(Collider& other) {
   if (!GB.isCallingUpdateFastest) return;
-  if (other.Layer() == layer::kFish) return CollideCommon(FishOf(other));
+  if (layer::IsFishTrigger(other.Layer())) return CollideCommon(FishOf(other));
   if (other.Tag() != tag::kFood || !CanEat()) return;
   Food& pellet = *FoodOf(other);
   if (!pellet.IsEdible() || !Likes(pellet)) return;

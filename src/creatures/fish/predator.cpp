@@ -15,6 +15,7 @@ namespace {
 class Carnivore : public Predator {
  public:
   Carnivore() : Predator(tag::kFishGuppy, acSound_EatAgressive) {}
+  int TriggerLayer() const override { return layer::kCarnivore; }
 
  private:
   void InitFishXtra() override {
@@ -32,6 +33,7 @@ class Carnivore : public Predator {
 class Ultravore : public Predator {
  public:
   Ultravore() : Predator(tag::kFishCarnivore, acSound_EatAgressiveMore) {}
+  int TriggerLayer() const override { return layer::kCarnivoreHunter; }
 
  private:
   bool IsEdible(const Fish& prey) const override { return UtilsMirt::IsValidFood_Carnivore(&prey); }

@@ -11,6 +11,8 @@
 
 namespace mirt {
 
+int Starfish::TriggerLayer() const { return layer::kGemEater; }
+
 using UtilsMirt::isVirtualTank;
 
 void Starfish::InitFishXtra() {

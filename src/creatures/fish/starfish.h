@@ -8,6 +8,7 @@ namespace mirt {
 // Swims after the gems that Star Goldies drop; in a Zen tank, after pellets of its own.
 class Starfish : public Fish {
  public:
+  int TriggerLayer() const override;
   bool NowEat() override;
 
  private:

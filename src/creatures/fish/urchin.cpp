@@ -11,6 +11,10 @@
 
 namespace mirt {
 
+int Urchin::TriggerLayer() const {
+  return IsUrchinRed() ? layer::kCarnivoreHunter : layer::kGuppyHunter;
+}
+
 void Urchin::InitFishXtra() {
   foodGroup = E_FoodGroup::Fish;
   SetFirstAnimation(E_AnimationState::Swim);

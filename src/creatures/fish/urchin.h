@@ -7,6 +7,7 @@ namespace mirt {
 // Swims to a Large Goldie, or if it is red to a Piranha, makes a Star of it and is gone.
 class Urchin : public Fish {
  public:
+  int TriggerLayer() const override;
   bool NowEat() override;
   bool IsTargetValid() const override;
 

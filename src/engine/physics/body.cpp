@@ -1,5 +1,6 @@
 #include "engine/physics/body.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/world.h"
 #include "engine/scene/scene_object.h"
 
@@ -14,7 +15,7 @@ void Body::OnAttach() {
   definition.enabled = false;
   body_ = PhysicsWorld::Get().Solver().CreateBody(&definition);
   SetMass(options_.mass);
-  PhysicsWorld::Get().NoteBodyMade();
+  for (Collider* collider : Object().GetAllBelow<Collider>()) collider->ForgetBody();
 }
 
 Body::~Body() {

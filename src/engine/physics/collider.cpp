@@ -26,18 +26,20 @@ void Collider::SetLayer(int layer) {
 
 Body* Collider::GetBody() const {
   if (IsBodyKnown()) return body_;
-  searchedAt_ = PhysicsWorld::Get().BodyRevision();
+  isBodySearched_ = true;
   searchedParents_.clear();
   for (const SceneObject* object = &Object(); object; object = object->Parent()) {
     body_ = object->Get<Body>();
     if (body_) break;
     searchedParents_.push_back(object->Parent());
   }
+  hasFoundBody_ = body_ != nullptr;
   return body_;
 }
 
+// Unless its objects were moved, only a body made above it or the end of its own can change it.
 bool Collider::IsBodyKnown() const {
-  if (searchedAt_ != PhysicsWorld::Get().BodyRevision()) return false;
+  if (!isBodySearched_ || (hasFoundBody_ && !body_)) return false;
   const SceneObject* object = &Object();
   for (const SceneObject* parent : searchedParents_) {
     if (object->Parent() != parent) return false;

@@ -68,6 +68,7 @@ class Collider : public Component {
   bool IsLive() const;
 
  private:
+  friend class Body;
   friend class ContactList;
   friend class PhysicsWorld;
   friend class Solid;
@@ -75,6 +76,8 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
   bool IsBodyKnown() const;
+  // A body has come between it and the one it knew.
+  void ForgetBody() { isBodySearched_ = false; }
   bool Ignores(const Collider& other) const;
 
   ColliderOptions options_;
@@ -86,7 +89,8 @@ class Collider : public Component {
   // The last search for the body, and what it depended on.
   mutable Handle<Body> body_;
   mutable std::vector<const SceneObject*> searchedParents_;
-  mutable std::uint32_t searchedAt_ = 0;
+  mutable bool isBodySearched_ = false;
+  mutable bool hasFoundBody_ = false;
 };
 
 }  // namespace mirt

@@ -10,6 +10,7 @@ namespace {
 // be asked.
 void CallBeside(const Component& deaf, void (Component::*hook)(Collider&), Collider& other) {
   const SceneObject& object = deaf.Object();
+  if (!object.HearsContacts()) return;
   for (std::size_t i = 0; i < object.Components().size(); ++i) {
     Component& component = *object.Components()[i];
     if (&component != &deaf && component.HearsContacts() && component.IsRunning()) {

@@ -16,6 +16,7 @@ struct LayerMask {
   }
 
   constexpr bool Has(int layer) const { return bits >> layer & 1; }
+  constexpr LayerMask With(LayerMask others) const { return {bits | others.bits}; }
 };
 
 inline constexpr LayerMask kAllLayers{~0u};

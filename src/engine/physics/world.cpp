@@ -35,7 +35,6 @@ void PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::NoteBodyDestroyed(Body& body) {
-  ++bodyRevision_;
   while (b2Fixture* fixture = body.body_->GetFixtureList()) Solid::Owner(*fixture).solid_.reset();
 }
 

@@ -35,9 +35,7 @@ class PhysicsWorld final : private b2ContactFilter {
   // The running ones, in the order of their enabling.
   std::span<Collider* const> Colliders() const { return colliders_; }
 
-  // Changes whenever a body is made or destroyed, which may give a collider another one.
-  std::uint32_t BodyRevision() const { return bodyRevision_; }
-  void NoteBodyMade() { ++bodyRevision_; }
+  // Its colliders' solids go with it.
   void NoteBodyDestroyed(Body& body);
 
   LayerMask LayersMeeting(int layer) const { return meeting_[layer]; }
@@ -55,7 +53,6 @@ class PhysicsWorld final : private b2ContactFilter {
   std::vector<Collider*> colliders_;
   ContactList contacts_;
   std::array<LayerMask, kLayerCount> meeting_;
-  std::uint32_t bodyRevision_ = 1;
   std::uint32_t lastSerial_ = 0;
 };
 

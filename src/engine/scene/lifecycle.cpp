@@ -132,6 +132,7 @@ void Lifecycle::DestroyNow(Component& component) {
   End(component);
   component.EndLife();
   auto& components = component.Object().components_;
+  if (component.hooks_.contacts) --component.Object().contactHearers_;
   std::unique_ptr<Component> taken;
   for (auto& slot : components) {
     if (slot.get() == &component) taken = std::move(slot);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "tank/entities/entity_final.h"
+#include "tank/entities/fish.h"
 #include "tank/entities/layers.h"
 
 namespace mirt {
@@ -28,9 +29,9 @@ Collider& AddTrigger(EntityFinal& creature, std::string name, ColliderOptions op
   return creature.skeleton->AddChild(std::move(name)).Add<Collider>(options);
 }
 
-void BuildFishBody(EntityFinal& fish, const CreatureShape& shape, ColliderOptions trigger) {
+void BuildFishBody(Fish& fish, const CreatureShape& shape, ColliderOptions trigger) {
   BuildCreatureBody(fish, shape);
-  trigger.layer = layer::kFish;
+  trigger.layer = fish.TriggerLayer();
   fish.mCollider2D = AddTrigger(fish, "Trigger", trigger);
 }
 

@@ -10,6 +10,7 @@
 namespace mirt {
 
 class EntityFinal;
+class Fish;
 
 inline constexpr BodyOptions kSwimmerBody{.gravityScale = 0, .drag = 0.5f};
 
@@ -31,6 +32,6 @@ void BuildCreatureBody(EntityFinal& creature, const CreatureShape& shape);
 Collider& AddTrigger(EntityFinal& creature, std::string name, ColliderOptions options);
 
 // A fish's body, with the trigger by which it eats and is eaten as its `mCollider2D`.
-void BuildFishBody(EntityFinal& fish, const CreatureShape& shape, ColliderOptions trigger);
+void BuildFishBody(Fish& fish, const CreatureShape& shape, ColliderOptions trigger);
 
 }  // namespace mirt

@@ -52,6 +52,7 @@ void Fish::InitFish(E_FishId id, bool isJumpIn, Vec2 position) {
   ShowHideNameFish(true);
   foodsCurrent = FoodListOf(fishType);
   UtilsMirt::InitEffects(fishId, mRenderer->look);
+  FollowEvilInTrigger();
   Arrive(isJumpIn, position);
 }
 

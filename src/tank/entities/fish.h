@@ -47,6 +47,8 @@ class Fish : public EntityFinal {
 
   // What pets and bosses do to it (fish_status.cpp).
   void StartEvil();
+  // The layer of its trigger while it is not evil.
+  virtual int TriggerLayer() const;
   // Dies when `other` is evil and this fish is not.
   void CollideCommon(const Fish* other);
   void CheckFollowPetDirector();
@@ -107,6 +109,7 @@ class Fish : public EntityFinal {
   Handle<SceneObject> goVfxEvil;
 
  private:
+  void FollowEvilInTrigger();
   void StartXtraBase() override;
   void FinalizeData() override;
   void LastWork() override;

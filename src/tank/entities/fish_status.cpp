@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/scene_object.h"
 #include "tank/entities/fish.h"
+#include "tank/entities/layers.h"
 #include "tank/entities/roster.h"
 #include "tank/entities/targeting.h"
 #include "tank/rules/run.h"
@@ -38,6 +39,13 @@ void Fish::UpdateAuras() {
     saved.isEvil = false;
     UtilsMirt::StopVfx(goVfxEvil);
   }
+  FollowEvilInTrigger();
+}
+
+int Fish::TriggerLayer() const { return layer::kFish; }
+
+void Fish::FollowEvilInTrigger() {
+  if (mCollider2D) mCollider2D->SetLayer(mEntitySaved->isEvil ? layer::kEvil : TriggerLayer());
 }
 
 void Fish::StartEvil() {
@@ -45,6 +53,7 @@ void Fish::StartEvil() {
   if (std::exchange(mEntitySaved->isEvil, true)) return;
   mEntitySaved->timerEvil = kEvilSeconds;
   ShowVfxEvil();
+  FollowEvilInTrigger();
 }
 
 void Fish::CollideCommon(const Fish* other) {

@@ -13,15 +13,24 @@ struct Meeting {
 };
 
 // Each pair is listed once.
+constexpr LayerMask kAllFish = LayerMask::Of(kFish, kGuppy, kCarnivore, kGuppyHunter,
+                                             kCarnivoreHunter, kGemEater, kEvil, kHunter);
+
+// Each pair is listed once. A fish is told of a coin or another fish only where it may eat it or
+// be killed by it: the others would come by the thousand at every step.
 constexpr Meeting kMeetings[] = {
     {kSolid, LayerMask::Of(kGround, kPlatform)},
-    {kItem, LayerMask::Of(kGround, kPlatform, kCollector)},
-    {kFish, LayerMask::Of(kItem, kFish, kTeleport)},
-    {kBossWeapon, LayerMask::Of(kFish, kItem, kGround, kPlatform)},
-    {kPetWeapon, LayerMask::Of(kTriggerWeakness, kFish)},
-    {kBullet, LayerMask::Of(kTriggerWeakness, kGround, kPlatform)},
-    // A fish would only be told of them, thousands of times a second.
+    {kItem, LayerMask::Of(kGround, kPlatform, kCollector).With(kAllFish)},
     {kCoin, LayerMask::Of(kGround, kPlatform, kBossWeapon, kCollector)},
+    {kGem, LayerMask::Of(kGround, kPlatform, kBossWeapon, kCollector, kGemEater, kEvil)},
+    {kTeleport, kAllFish},
+    {kBossWeapon, LayerMask::Of(kItem, kGround, kPlatform).With(kAllFish)},
+    {kPetWeapon, LayerMask::Of(kTriggerWeakness).With(kAllFish)},
+    {kBullet, LayerMask::Of(kTriggerWeakness, kGround, kPlatform)},
+    {kEvil, kAllFish},
+    {kHunter, kAllFish},
+    {kGuppy, LayerMask::Of(kCarnivore, kGuppyHunter)},
+    {kCarnivore, LayerMask::Of(kCarnivoreHunter)},
 };
 
 }  // namespace

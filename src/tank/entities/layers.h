@@ -11,8 +11,8 @@ enum : int {
   kGround,           // the floor
   kPlatform,         // the side walls and the ceiling
   kSolid,            // a creature's bulk: walls and floor
-  kItem,             // pellets and what fish eat: walls, floor, fish, boss weapons, collectors
-  kFish,             // a fish's trigger: items, fish, teleports, boss and pet weapons
+  kItem,             // pellets: walls, floor, all fish, boss weapons, collectors
+  kFish,             // a fish's trigger: pellets, teleports, weapons, the evil, the bottle
   kTeleport,         // fish
   kTriggerWeakness,  // where a boss is hurt: pet weapons and bullets
   kBossWeapon,       // also shots and damage areas: fish, items, walls, floor
@@ -20,8 +20,22 @@ enum : int {
   kCollector,        // items
   kBullet,           // weaknesses, walls, floor
   kCoin,             // the coins that no fish eats: walls, floor, boss weapons, collectors
-  kLastLayer = kCoin,
+  kGem,              // the coins that some fish eat: the same, gem eaters and the evil
+  // The other fish triggers meet what `kFish` meets, and what is said here.
+  kGuppy,            // a guppy: those that hunt guppies
+  kCarnivore,        // a carnivore, which hunts guppies: guppies and those that hunt carnivores
+  kGuppyHunter,      // guppies
+  kCarnivoreHunter,  // carnivores
+  kGemEater,         // gems
+  kEvil,             // an evil fish, which kills what it touches: all fish, and gems
+  kHunter,           // the bottle, which may catch any fish: all fish
+  kLastLayer = kHunter,
 };
+
+// A fish's trigger. Two fish touch only where one may eat the other, or is evil.
+inline bool IsFishTrigger(int layer) {
+  return layer == kFish || (layer >= kGuppy && layer <= kHunter);
+}
 }  // namespace layer
 
 namespace tag {

@@ -49,7 +49,7 @@ ObjectPool& PoolOf(E_MoneyId id) {
     auto& money = object.Add<Money>();
     const std::string_view tag = TagOf(id);
     BuildItemBody(money, kPictures[kAllMoney.IndexOf(id)], kRadius,
-                  tag == tag::kMoney ? layer::kCoin : layer::kItem, tag);
+                  tag == tag::kMoney ? layer::kCoin : layer::kGem, tag);
     money.touchArea =
         object.Add<Collider>(ColliderOptions{.radius = kTouchRadius, .isTrigger = true});
     return object;
