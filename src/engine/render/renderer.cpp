@@ -30,11 +30,11 @@ struct Renderer::Parts {
 
   // Each on the view's own pixels, so that it shows as sharp as what it stands for.
   void PaintStills(Vec2 viewSize) {
-    const Affine worldToView = Affine::Scaling(viewSize / ScreenSize()) * WorldToScreen();
+    const float viewScale = viewSize.y / ScreenSize().y;
+    const Affine worldToView = Affine::Scaling(Vec2(viewScale)) * WorldToScreen();
     const std::optional<Affine> viewToWorld = worldToView.Inverse();
-    const float density = worldToView.Vector({0, 1}).y;
     if (!viewToWorld) return;
-    for (StillPicture* still : StillPicture::Waiting(density)) {
+    for (StillPicture* still : StillPicture::Waiting(viewScale)) {
       still->Refresh();
       const Box shown = worldToView.Bounds(still->Cut());
       const Box pixels{{std::floor(shown.min.x), std::floor(shown.min.y)},
@@ -44,7 +44,7 @@ struct Renderer::Parts {
       const gl::PictureTarget target(RoundToInt(size.x), RoundToInt(size.y));
       const Affine worldToPicture = Affine::Translation(-pixels.min) * worldToView;
       device.Draw(recorder.RecordStill(still->Object(), worldToPicture, size), {{}, size}, size);
-      still->Keep(target.Read(), viewToWorld->Bounds(pixels), density);
+      still->Keep(target.Read(), viewToWorld->Bounds(pixels), viewScale);
     }
   }
 

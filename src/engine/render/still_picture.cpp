@@ -38,10 +38,10 @@ void StillPicture::Draw(Painter& painter) const {
   if (texture_) painter.DrawTexture(*texture_, box_, {{0, 1}, {1, 0}});
 }
 
-std::vector<StillPicture*> StillPicture::Waiting(float density) {
+std::vector<StillPicture*> StillPicture::Waiting(float viewScale) {
   std::vector<StillPicture*> waiting;
   for (const Handle<StillPicture>& still : stills) {
-    if (still && still->IsRunning() && (!still->IsReady() || still->density_ != density)) {
+    if (still && still->IsRunning() && (!still->IsReady() || still->viewScale_ != viewScale)) {
       waiting.push_back(still.Get());
     }
   }
@@ -53,12 +53,12 @@ Box StillPicture::Cut() const {
   return first ? PixelsToWorld(first->Object()).Bounds(first->Bounds()) : Box{};
 }
 
-void StillPicture::Keep(Bitmap picture, const Box& cut, float density) {
+void StillPicture::Keep(Bitmap picture, const Box& cut, float viewScale) {
   const std::optional<Affine> toPixels = PixelsToWorld(Object()).Inverse();
   if (!toPixels) return;
   texture_ = std::make_unique<Texture>(std::move(picture), Texture::kOpaque);
   box_ = toPixels->Bounds(cut);
-  density_ = density;
+  viewScale_ = viewScale;
 }
 
 }  // namespace mirt

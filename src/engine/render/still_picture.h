@@ -24,18 +24,18 @@ class StillPicture : public Drawable {
   Box Bounds() const override { return box_; }
   bool StandsForChildren() const override { return IsReady(); }
 
-  // For the renderer: those that are to be painted for a view of this density, in device pixels
-  // a world unit.
-  static std::vector<StillPicture*> Waiting(float density);
+  // For the renderer: those that are to be painted for a view of this many device pixels to a
+  // screen pixel. A camera that zooms leaves them as they are, or each step of it would paint anew.
+  static std::vector<StillPicture*> Waiting(float viewScale);
   // In world units, what the first picture below covers; empty when there is none.
   Box Cut() const;
   // The picture of `cut`.
-  void Keep(Bitmap picture, const Box& cut, float density);
+  void Keep(Bitmap picture, const Box& cut, float viewScale);
 
  private:
   std::unique_ptr<Texture> texture_;
   Box box_;
-  float density_ = 0;
+  float viewScale_ = 0;
 };
 
 }  // namespace mirt
