@@ -1,6 +1,7 @@
 #include "core/persistence/save.h"
 #include "core/state/cs_scenes.h"
 #include "core/state/gb.h"
+#include "match3/economy/init_script.h"
 #include "match3/level/level_data.h"
 #include "match3/play/level_manager.h"
 #include "match3/play/progress.h"
@@ -44,7 +45,12 @@ void AwaitLevel(Session& session, int /*level*/) {
   if (!session.WaitUntil(isLoaded, kPatience)) Fail("the level was not loaded");
 }
 
+// The map keeps the lives as they were, which earlier levels may have spent, but a level is entered
+// with all of them.
 void EnterFromMap(Session& session, int level) {
+  match3::InitScript* lives = match3::InitScript::Instance.Get();
+  if (!lives) Fail("the map has no lives");
+  if (!lives->GetLives().IsFull()) lives->RestoreLifes();
   Hand hand(session);
   const std::string button = "Map/Level" + std::to_string(level);
   if (!hand.TryPress(button)) Fail("{} cannot be pressed", button);
