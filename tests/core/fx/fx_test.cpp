@@ -88,6 +88,8 @@ TEST_F(FxTest, APendulumSwingsToEitherSideOfWhereItStarted) {
   }
   EXPECT_NEAR(highest, 40, 1);
   EXPECT_NEAR(lowest, 20, 1);
+}
+
 TEST_F(FxTest, APulseStandsStillInAPauseAndReturnsMoreSlowlyThanItGrew) {
   SceneObject& target = SceneRoot().AddChild("Target");
   MakeOwner().StartRoutine(UtilsMirt::ZoomInOut(target, 1.2f, 0.2f));
