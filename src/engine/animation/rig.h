@@ -39,7 +39,6 @@ class Rig : public Drawable {
   std::string_view Clip() const { return playhead_.Clip(); }
   float ClipTime() const { return playhead_.Time(); }
   bool IsFinished() const { return playhead_.IsFinished(); }
-  void SetClipTimeScale(float scale) { playhead_.timeScale = scale; }
 
   // Where a bone's joint is now, in the world.
   Vec2 BonePosition(std::string_view bone) const;

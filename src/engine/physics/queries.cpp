@@ -26,12 +26,6 @@ std::vector<Collider*> CollidersAt(Vec2 point, LayerMask layers) {
   return CollidersWhere(layers, [&](const Figure& figure) { return figure.Contains(point); });
 }
 
-Collider* TopColliderAt(Vec2 point, LayerMask layers) {
-  const auto found = CollidersAt(point, layers);
-  if (found.empty()) return nullptr;
-  return std::ranges::max(found, {}, [](Collider* collider) { return collider->Object().Depth(); });
-}
-
 std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, LayerMask layers) {
   const Figure circle{centre, radius};
   return CollidersWhere(layers, [&](const Figure& figure) { return figure.Overlaps(circle); });

@@ -10,8 +10,6 @@ namespace mirt {
 // Queries find solids and triggers where their objects are now, in the order of their enabling.
 
 std::vector<Collider*> CollidersAt(Vec2 point, LayerMask layers = kAllLayers);
-// The one of the highest depth, or none.
-Collider* TopColliderAt(Vec2 point, LayerMask layers = kAllLayers);
 std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, LayerMask layers = kAllLayers);
 
 struct RayHit {
