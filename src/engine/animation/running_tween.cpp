@@ -43,7 +43,7 @@ void RunningTween::Advance() {
   if (!isDone || IsOver()) return;
 
   isPaused = true;
-  if (!isReusable) Cancel();
+  Cancel();
   onComplete();
 }
 

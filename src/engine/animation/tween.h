@@ -38,8 +38,6 @@ class Tween {
   Tween PingPong(int times = kEndless) const;
   // Goes on in a pause, and `tween::CancelAll` spares it.
   Tween InRealTime() const;
-  // Pauses at its end instead of going away, so that `Restart` can play it again.
-  Tween Reusable() const;
 
   // After every change of the value.
   template <class Owner, class Function>
@@ -54,10 +52,6 @@ class Tween {
   }
   Tween Then(Action action) const;
 
-  Tween Pause() const;
-  void Resume() const;
-  // Plays from the first start value again.
-  void Restart() const;
   void Cancel() const;
 
   // Neither ended nor cancelled.
