@@ -18,8 +18,7 @@ ui::Group& AddDim(SceneObject& parent) {
   return Faded(dim, 0);
 }
 
-SceneObject& AddRays(SceneObject& parent, const Placement& place, Color color,
-                     float secondsATurn) {
+SceneObject& AddRays(SceneObject& parent, const Placement& place, Color color, float secondsATurn) {
   ui::Image& rays = kit::Picture(parent, "Rays", place, "hud/Rays"_sprite);
   rays.color = color;
   tween::Rotate(rays.Object(), -360, secondsATurn).Loop().InRealTime();
