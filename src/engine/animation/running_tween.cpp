@@ -27,7 +27,7 @@ Tween RunningTween::Start(const Tracked& target, const SceneObject& object, floa
 
 void RunningTween::Advance() {
   const float step = FrameSeconds(clock);
-  if (isPaused || step == 0) return;
+  if (step == 0) return;
   elapsed += step;
   const double time = elapsed - delay + kTimeTolerance;
   if (time < 0) return;
@@ -42,7 +42,6 @@ void RunningTween::Advance() {
   if (!IsOver()) onStep();
   if (!isDone || IsOver()) return;
 
-  isPaused = true;
   Cancel();
   onComplete();
 }

@@ -33,7 +33,6 @@ class RunningTween : public Tracked {
   Ease ease = Ease::Linear;
   Clock clock = Clock::Game;
   bool isPingPong = false;
-  bool isPaused = false;
 };
 
 }  // namespace mirt

@@ -48,7 +48,7 @@ void Tween::Cancel() const {
   if (running_) running_->Cancel();
 }
 
-bool Tween::IsPlaying() const { return running_ && !running_->IsOver() && !running_->isPaused; }
+bool Tween::IsPlaying() const { return running_ && !running_->IsOver(); }
 
 namespace tween {
 namespace {
