@@ -39,7 +39,6 @@ void RunningTween::Advance() {
     progress = phase <= 1 ? phase : 2 - phase;
   }
   apply(Eased(ease, progress));
-  if (!IsOver()) onStep();
   if (!isDone || IsOver()) return;
 
   Cancel();

@@ -24,7 +24,6 @@ class RunningTween : public Tracked {
   Life target;
   Life object;
   Apply apply;
-  Action onStep;
   Action onComplete;
   float seconds = 0;
   float delay = 0;

@@ -34,11 +34,6 @@ Tween Tween::InRealTime() const {
   return *this;
 }
 
-Tween Tween::EachStep(Action action) const {
-  if (running_) running_->onStep = std::move(action);
-  return *this;
-}
-
 Tween Tween::Then(Action action) const {
   if (running_) running_->onComplete = std::move(action);
   return *this;

@@ -39,12 +39,6 @@ class Tween {
   // Goes on in a pause, and `tween::CancelAll` spares it.
   Tween InRealTime() const;
 
-  // After every change of the value.
-  template <class Owner, class Function>
-  Tween EachStep(Owner& owner, Function function) const {
-    return EachStep(Action(owner, std::move(function)));
-  }
-  Tween EachStep(Action action) const;
   // When it ends by itself. A cancelled tween does not complete.
   template <class Owner, class Function>
   Tween Then(Owner& owner, Function function) const {

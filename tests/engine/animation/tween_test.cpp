@@ -32,9 +32,8 @@ TEST_F(TweenTest, CancelAllInsideACallbackCompletesNothingAndSparesRealTime) {
   auto& owner = Make().Add<Component>();
   int completions = 0;
   bool didRealTimeEnd = false;
-  tween::Value(owner, 0, 1, 0, [](float) {}).EachStep(tween::CancelAll).Then(owner, [&] {
-    ++completions;
-  });
+  tween::After(owner, 0, tween::CancelAll);
+  tween::Value(owner, 0, 1, 0, [](float) {}).Then(owner, [&] { ++completions; });
   tween::After(owner, 0, [&] { ++completions; });
   tween::After(owner, 0.2f, [&] { didRealTimeEnd = true; }).InRealTime();
   Step();
