@@ -91,7 +91,6 @@ struct M_ShopItem {
   E_FishId valueFishId{};
   E_TankId valueTankId{};
   E_MiscId valueMiscId{};
-  bool isSold = false;
   Sprite sprite;
 };
 
