@@ -43,7 +43,6 @@ class CellButton : public ui::Button {
   // The parent of what the cell shows.
   SceneObject& Face() const { return plate_->Object(); }
   void SetState(State state);
-  State GetState() const { return state_; }
 
  private:
   Handle<ui::Image> plate_;

@@ -15,7 +15,6 @@ inline constexpr Color kInk = Color::Rgb(0x1d3f72);
 inline constexpr Color kSoftInk = Color::Rgb(0x7d5a30);
 inline constexpr Color kNavy = Color::Rgb(0x0d3c85);
 inline constexpr Color kDeepSea = Color::Rgb(0x041630);
-inline constexpr Color kCream = Color::Rgb(0xfff6df);
 inline constexpr Color kGold = Color::Rgb(0xffd83d);
 // For good and bad news on a panel.
 inline constexpr Color kGreen = Color::Rgb(0x25851c);

@@ -101,28 +101,4 @@ enum class E_AnimationState {
 
 enum class E_RareId { None, Rare, SuperRare };
 
-enum class E_SongId {
-  None,
-  Relaxing1,
-  Relaxing2,
-  Relaxing3,
-  Relaxing4,
-  Relaxing5,
-  Quendrel1,
-  Quendrel2,
-  Quendrel3,
-  Quendrel4,
-  Quendrel5,
-  Kid1,
-  Kid2,
-  Kid3,
-  Kid4,
-  Kid5,
-  Misc1,
-  Misc2,
-  Misc3,
-  Misc4,
-  Misc5,
-};
-
 }  // namespace mirt

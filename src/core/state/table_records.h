@@ -31,7 +31,6 @@ struct M_FishData {
   float hungryDeadTimer_Game = 0;
   int price_Tank = 0;  // in diamonds, for a Zen tank; 0 when it is not sold
   E_RareId rareId{};
-  E_SongId songId{};
 };
 
 // A pet's card. A characteristic that does not apply is empty.
@@ -88,10 +87,8 @@ struct M_ShopItem {
   int bonus = 0;       // percent
   std::string status;  // the text of its badge
   int valueMoney = 0;
-  E_FishId valueFishId{};
   E_TankId valueTankId{};
   E_MiscId valueMiscId{};
-  bool isSold = false;
   Sprite sprite;
 };
 

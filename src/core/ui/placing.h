@@ -24,10 +24,6 @@ T& CreateTip(Template<T> build, SceneObject& parent, float scale = 1) {
   return tip;
 }
 
-// Over everything on the scene's canvas, staying where it is on the screen.
-void BringToFront(SceneObject& object);
-// The anchored y at which a panel that slides down is out of sight.
-float CalculateYHiddenBottom(SceneObject& panel, float yDefault);
 // The point of the world that lies behind a piece of the user interface, on any kind of canvas.
 Vec2 GetWorldPosition(const SceneObject& piece);
 

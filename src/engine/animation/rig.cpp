@@ -30,10 +30,6 @@ void Rig::SetRig(RigName name) {
 
 bool Rig::HasClip(std::string_view clip) const { return data_ && data_->FindClip(clip); }
 
-float Rig::ClipSeconds(std::string_view clip) const {
-  return HasClip(clip) ? data_->FindClip(clip)->duration : 0;
-}
-
 void Rig::Play(std::string_view clip, bool loops, float clipTimeScale) {
   if (!HasClip(clip)) return LogError("The rig \"{}\" has no clip \"{}\"", name_.name, clip);
   if (clip_ && blendSeconds > 0) {

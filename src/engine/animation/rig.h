@@ -24,7 +24,6 @@ class Rig : public Drawable {
   void SetRig(RigName name);
   RigName Name() const { return name_; }
   bool HasClip(std::string_view clip) const;
-  float ClipSeconds(std::string_view clip) const;
 
   // Both start the clip from its beginning. One that is played once holds its last pose.
   void Loop(std::string_view clip, float clipTimeScale = 1) { Play(clip, true, clipTimeScale); }
@@ -39,7 +38,6 @@ class Rig : public Drawable {
   std::string_view Clip() const { return playhead_.Clip(); }
   float ClipTime() const { return playhead_.Time(); }
   bool IsFinished() const { return playhead_.IsFinished(); }
-  void SetClipTimeScale(float scale) { playhead_.timeScale = scale; }
 
   // Where a bone's joint is now, in the world.
   Vec2 BonePosition(std::string_view bone) const;

@@ -24,7 +24,6 @@ class RunningTween : public Tracked {
   Life target;
   Life object;
   Apply apply;
-  Action onStep;
   Action onComplete;
   float seconds = 0;
   float delay = 0;
@@ -33,8 +32,6 @@ class RunningTween : public Tracked {
   Ease ease = Ease::Linear;
   Clock clock = Clock::Game;
   bool isPingPong = false;
-  bool isReusable = false;
-  bool isPaused = false;
 };
 
 }  // namespace mirt

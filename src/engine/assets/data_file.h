@@ -29,6 +29,10 @@ struct DataNode {
   const std::string& Keyword() const { return Word(0); }
   const std::string& Word(std::size_t index) const;
   float Number(std::size_t index) const { return ToNumber(Word(index)); }
+  // For a word that may be left out.
+  float NumberOr(std::size_t index, float absent) const {
+    return index < words.size() ? Number(index) : absent;
+  }
   int Integer(std::size_t index) const;
   // Reads a piece of one of this line's words.
   float ToNumber(std::string_view text) const;

@@ -24,12 +24,8 @@ ParticleRange ReadTurn(Line line) {
   return {-clockwise.min, -clockwise.max};
 }
 
-float NumberOr(Line line, std::size_t word, float absent) {
-  return word < line.words.size() ? line.Number(word) : absent;
-}
-
 // One number stands for both.
-Vec2 ReadSize(Line line) { return {line.Number(1), NumberOr(line, 2, line.Number(1))}; }
+Vec2 ReadSize(Line line) { return {line.Number(1), line.NumberOr(2, line.Number(1))}; }
 
 Vec2 ReadVector(Line line) { return {line.Number(1), -line.Number(2)}; }
 
@@ -57,7 +53,7 @@ void ReadColors(Line line, Emitter& emitter) {
 }
 
 void ReadBurst(Line line, Emitter& emitter) {
-  emitter.bursts.push_back({ReadRange(line), NumberOr(line, 2, 0)});
+  emitter.bursts.push_back({ReadRange(line), line.NumberOr(2, 0)});
   std::ranges::stable_sort(emitter.bursts, {}, &Emitter::Burst::seconds);
 }
 
@@ -70,7 +66,7 @@ void ReadShape(Line line, Emitter& emitter) {
 void ReadDirection(Line line, Emitter& emitter) {
   emitter.isRadial = line.Word(1) == "out" || line.Word(1) == "in";
   emitter.direction = emitter.isRadial ? (line.Word(1) == "in" ? 180 : 0) : -line.Number(1);
-  emitter.spread = NumberOr(line, 2, 0);
+  emitter.spread = line.NumberOr(2, 0);
 }
 
 void ReadWobble(Line line, Emitter& emitter) {

@@ -11,11 +11,6 @@ float GroupGain(AudioGroup group) { return TheMixer().GainOf(group); }
 
 void SetMuted(bool isMuted) { TheMixer().SetSilenced(Mixer::Reason::Muted, isMuted); }
 
-float SoundLength(Sound sound) {
-  const SoundData* data = FindSound(sound);
-  return data ? data->seconds : 0;
-}
-
 const std::deque<PlayedSound>& PlayedSounds() { return TheMixer().History(); }
 
 namespace audio {

@@ -15,9 +15,6 @@ float GroupGain(AudioGroup group);
 // Everything goes on playing, unheard.
 void SetMuted(bool isMuted);
 
-// Seconds at its own pitch; 0 for the empty name.
-float SoundLength(Sound sound);
-
 struct PlayedSound {
   Sound sound;
   double time;  // Real seconds since launch.

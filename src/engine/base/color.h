@@ -30,6 +30,5 @@ struct Color {
 
 inline constexpr Color kWhite{};
 inline constexpr Color kBlack{0, 0, 0, 1};
-inline constexpr Color kClear{0, 0, 0, 0};
 
 }  // namespace mirt

@@ -45,7 +45,6 @@ class Body : public Component {
   Vec2 Velocity() const;
   void SetVelocity(Vec2 velocity);
   // Degrees a second, counter-clockwise.
-  float AngularVelocity() const { return angularVelocity_; }
   void SetAngularVelocity(float degrees) { angularVelocity_ = degrees; }
 
   // Acts during the next step only.

@@ -20,10 +20,6 @@ void Collider::OnDisable() {
   PhysicsWorld::Get().Remove(*this);
 }
 
-void Collider::SetLayer(int layer) {
-  if (std::exchange(options_.layer, layer) != layer) solid_.reset();
-}
-
 Body* Collider::GetBody() const {
   if (IsBodyKnown()) return body_;
   isBodySearched_ = true;

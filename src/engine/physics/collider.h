@@ -37,7 +37,6 @@ class Collider : public Component {
   ~Collider() override;
 
   float Radius() const { return options_.radius; }
-  void SetRadius(float radius) { options_.radius = radius; }
   Vec2 Size() const { return options_.size; }
   void SetSize(Vec2 size) { options_.size = size; }
   Vec2 Offset() const { return options_.offset; }
@@ -45,9 +44,7 @@ class Collider : public Component {
   bool IsTrigger() const { return options_.isTrigger; }
   void SetTrigger(bool isTrigger) { options_.isTrigger = isTrigger; }
   int Layer() const { return options_.layer; }
-  void SetLayer(int layer);
   std::string_view Tag() const { return options_.tag; }
-  void SetTag(std::string_view literal) { options_.tag = literal; }
 
   // None for a static collider.
   Body* GetBody() const;

@@ -32,11 +32,6 @@ void ObjectPool::Return(SceneObject& object) {
   idle_.emplace_back(object);
 }
 
-void ObjectPool::ReturnOldest() {
-  ForgetDead(inUse_);
-  if (!inUse_.empty()) Return(*inUse_.front());
-}
-
 void ObjectPool::ReturnAll() {
   for (SceneObject* object : std::vector(inUse_)) {
     if (object) Return(*object);

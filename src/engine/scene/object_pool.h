@@ -20,7 +20,6 @@ class ObjectPool : public Component {
   SceneObject& Take();
   // Does nothing for an object that is not in use.
   void Return(SceneObject& object);
-  void ReturnOldest();
   void ReturnAll();
 
  private:

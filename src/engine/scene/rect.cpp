@@ -40,10 +40,6 @@ void Rect::SetAnchors(Vec2 min, Vec2 max) {
 
 void Rect::SetPivot(Vec2 pivot) { Place(GetPlacement().Pivoted(pivot.x, pivot.y)); }
 
-void Rect::SetOffsets(Vec2 min, Vec2 max) {
-  Place({anchorMin_, anchorMax_, pivot_, Box{min, max}.At(pivot_), max - min});
-}
-
 Box Rect::WorldBox() const { return object_.ToWorld().Bounds(LocalBox()); }
 
 Box Rect::AnchorBox() const {

@@ -40,8 +40,6 @@ class Rect {
   // Both keep the anchored position, so the rectangle may move.
   void SetAnchors(Vec2 min, Vec2 max);
   void SetPivot(Vec2 pivot);
-  // Puts the bottom left and top right corners at these distances from their anchors.
-  void SetOffsets(Vec2 min, Vec2 max);
 
   // In the object's own space.
   Box LocalBox() const { return {-size_ * pivot_, size_ * (Vec2{1, 1} - pivot_)}; }

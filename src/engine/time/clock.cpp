@@ -42,7 +42,6 @@ float TimeScale() { return clocks.scale; }
 
 std::int64_t FrameCount() { return clocks.frames; }
 std::int64_t PhysicsStepCount() { return clocks.steps; }
-bool IsInPhysicsStep() { return clocks.isInStep; }
 float PhysicsStepFraction() { return Clamp01(static_cast<float>(clocks.unstepped) / kPhysicsStep); }
 
 void SetFrameRateCap(int framesPerSecond) {

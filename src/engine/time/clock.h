@@ -25,7 +25,6 @@ float TimeScale();
 
 std::int64_t FrameCount();
 std::int64_t PhysicsStepCount();
-bool IsInPhysicsStep();
 // How far this frame lies between the last physics step and the next, from 0 to 1.
 float PhysicsStepFraction();
 

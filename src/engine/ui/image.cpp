@@ -85,8 +85,6 @@ void Image::SetTexture(std::shared_ptr<const Texture> texture) {
   texture_ = std::move(texture);
 }
 
-void Image::SizeToPicture() { Object().GetRect().SetSize(PictureSize()); }
-
 Vec2 Image::PictureSize() const {
   if (texture_) return {texture_->Pixels().width, texture_->Pixels().height};
   return data_ ? data_->fullBox.Size() : Vec2{};

@@ -31,8 +31,6 @@ class Image : public Drawable {
   // The empty name shows nothing.
   void SetSprite(Sprite sprite);
   void SetTexture(std::shared_ptr<const Texture> texture);
-  // Gives the rectangle the picture's own size.
-  void SizeToPicture();
 
   void Draw(Painter& painter) const override;
   Box Bounds() const override;

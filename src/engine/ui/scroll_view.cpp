@@ -59,17 +59,6 @@ void ScrollView::GlideTo(float offset) {
   speed_ = 0;
 }
 
-float ScrollView::OffsetOf(SceneObject& item) {
-  UpdateLayout();
-  // By local places, which hold also while a popup around the view is scaled to nothing.
-  Vec2 centre = item.GetRect().LocalBox().Centre();
-  for (const SceneObject* inner = &item; inner && inner != content_; inner = inner->Parent()) {
-    centre += inner->LocalPosition();
-  }
-  const float along = axis_ == Axis::Vertical ? -centre.y : centre.x;
-  return Clamp(along - ViewLength() / 2, 0.0f, MaxOffset());
-}
-
 void ScrollView::OnFrame() {
   const float seconds = RealFrameSeconds();
   if (seconds <= 0) return;

@@ -24,8 +24,6 @@ class ScrollView : public Component, public PointerReceiver {
   float ViewLength() const;
   void JumpTo(float offset);
   void GlideTo(float offset);
-  // The offset that comes nearest to putting something of the content in the middle of the view.
-  float OffsetOf(SceneObject& item);
 
   void OnFrame() override;
 

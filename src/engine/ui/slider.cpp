@@ -20,11 +20,6 @@ float Slider::Fraction() const {
   return range_.max > range_.min ? (value_ - range_.min) / (range_.max - range_.min) : 0;
 }
 
-void Slider::SetRange(SliderRange range) {
-  range_ = range;
-  Show(value_);
-}
-
 void Slider::OnPointerDown(const PointerEvent& event) {
   isDown_ = true;
   OnDrag(event);

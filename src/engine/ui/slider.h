@@ -37,7 +37,6 @@ class Slider : public Component, public PointerReceiver {
   float Fraction() const;
 
   const SliderRange& Range() const { return range_; }
-  void SetRange(SliderRange range);
   bool IsDown() const { return isDown_; }
 
   Signal<> wentUp;

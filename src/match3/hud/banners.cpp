@@ -60,7 +60,7 @@ void AddGoalBand(SceneObject& parent) {
              kit::kHeadingText);
   SceneObject& tray = kit::Inset(panel, "Tray", ui::Inset(340, 136, 60, 52));
   AddTargetGroup(tray, ui::Fill(10), TargetUse::Preview);
-  AddRays(band, ui::Left(185).Sized(330, 330));
+  AddGoldRays(band, ui::Left(185).Sized(330, 330));
   SceneObject& walker = band.AddChild("Walker", ui::BottomLeft(185, 90));
   walker.SetScale(1.55f);
   walker.Add<Rig>("match3/Walker"_rig, "cheer");

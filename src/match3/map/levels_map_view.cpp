@@ -38,7 +38,7 @@ void AddGround(MapCamera& camera) {
 
 void AddHighlight(SceneObject& level) {
   constexpr float kRippleSeconds = 1.4f;
-  AddRays(level, ui::Centre().Sized(380, 380));
+  AddGoldRays(level, ui::Centre().Sized(380, 380));
   auto& ring = kit::Picture(level, "IdleEffect", ui::Centre().Sized(150, 150), "fx/Ring"_sprite);
   tween::Scale(ring.Object(), 2, kRippleSeconds).Curve(Ease::OutQuad).Loop();
   tween::Fade(ring, 0, kRippleSeconds).Loop();

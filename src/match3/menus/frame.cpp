@@ -4,6 +4,7 @@
 #include "core/state/gb.h"
 #include "engine/animation/tween.h"
 #include "screens/hud/bar_money.h"
+#include "screens/hud/ornaments.h"
 
 namespace mirt::match3 {
 namespace {
@@ -60,16 +61,14 @@ SceneObject& AddPlusSign(SceneObject& parent, const Placement& place) {
   return plus;
 }
 
-void AddRays(SceneObject& parent, const Placement& place) {
+void AddGoldRays(SceneObject& parent, const Placement& place) {
   constexpr float kSecondsATurn = 24;
-  auto& rays = kit::Picture(parent, "Rays", place, "hud/Rays"_sprite);
-  rays.color = kit::kGold.WithAlpha(0.7f);
-  tween::Rotate(rays.Object(), -360, kSecondsATurn).Loop().InRealTime();
+  mirt::AddRays(parent, place, kit::kGold.WithAlpha(0.7f), kSecondsATurn);
 }
 
 SceneObject& AddShowpiece(SceneObject& parent, const Placement& place, Sprite picture) {
   SceneObject& showpiece = parent.AddChild("Showpiece", place);
-  AddRays(showpiece, ui::Fill(-0.45f * place.size.x));
+  AddGoldRays(showpiece, ui::Fill(-0.45f * place.size.x));
   SceneObject& icon = kit::Picture(showpiece, "Icon", ui::Fill(), picture).Object();
   icon.SetRotation(-4);
   tween::Rotate(icon, 4, 1.3f).Curve(Ease::InOutSine).PingPong().InRealTime();

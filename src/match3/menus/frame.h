@@ -21,7 +21,7 @@ SceneObject& AddPlusSign(SceneObject& parent, const Placement& place);
 
 // These move on real time, as a popup may have paused the game.
 // Slowly turning light, to go behind a prize.
-void AddRays(SceneObject& parent, const Placement& place);
+void AddGoldRays(SceneObject& parent, const Placement& place);
 // A picture that floats in front of such light.
 SceneObject& AddShowpiece(SceneObject& parent, const Placement& place, Sprite picture);
 // To that scale and back, for ever.

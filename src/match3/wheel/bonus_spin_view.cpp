@@ -48,7 +48,7 @@ BonusSpin& BuildBonusSpin(SceneObject& parent) {
 
   SceneObject& hub = frame.panel.AddChild("Hub", ui::Centre(0, -6));
   hub.SetScale(0.96f);
-  AddRays(hub, ui::Centre().Sized(1250, 1250));
+  AddGoldRays(hub, ui::Centre().Sized(1250, 1250));
   spin.wheel = AddWheel(hub);
   spin.shine = hub.AddChild("Shine", ui::Centre(0, kPrizeRadius));
   spin.shine->SetActive(false);

@@ -5,12 +5,6 @@
 #include "kit/kit.h"
 
 namespace mirt {
-namespace {
-
-constexpr float kRaysTurnSeconds = 30;
-
-}  // namespace
-
 ui::Group& Faded(SceneObject& object, float alpha) {
   auto& group = object.GetOrAdd<ui::Group>();
   group.alpha = alpha;
@@ -24,10 +18,10 @@ ui::Group& AddDim(SceneObject& parent) {
   return Faded(dim, 0);
 }
 
-SceneObject& AddRays(SceneObject& parent, const Placement& place, Color color) {
+SceneObject& AddRays(SceneObject& parent, const Placement& place, Color color, float secondsATurn) {
   ui::Image& rays = kit::Picture(parent, "Rays", place, "hud/Rays"_sprite);
   rays.color = color;
-  tween::Rotate(rays.Object(), -360, kRaysTurnSeconds).Loop().InRealTime();
+  tween::Rotate(rays.Object(), -360, secondsATurn).Loop().InRealTime();
   return rays.Object();
 }
 

@@ -16,13 +16,15 @@ class Group;
 }
 
 inline constexpr Color kSunlight = Color::Rgb(0xffdf70);
+inline constexpr float kRaysTurnSeconds = 30;
 
 // The object's group, at that opacity.
 ui::Group& Faded(SceneObject& object, float alpha);
 // Darkens all behind it once it is faded in, and stops every press from the start.
 ui::Group& AddDim(SceneObject& parent);
-// Beams of light that turn slowly.
-SceneObject& AddRays(SceneObject& parent, const Placement& place, Color color = kSunlight);
+// Beams of light that turn slowly, on real time.
+SceneObject& AddRays(SceneObject& parent, const Placement& place, Color color = kSunlight,
+                     float secondsATurn = kRaysTurnSeconds);
 // Weed and coral on both bottom corners of a panel.
 void AddReefs(SceneObject& panel);
 Particles& AddEffect(SceneObject& parent, const Placement& place, EffectName effect);

@@ -39,7 +39,7 @@ TEST_F(ClipTest, ARigClipFiresWhileItBlendsOutButNotWhenSoughtThrough) {
   rig.PlayOnce("eat");
   rig.Seek(bite - 0.05f);
   rig.Loop("swim");
-  RunFor(rig.ClipSeconds("swim") * 2.5f);
+  RunFor(FindRig(rig.Name())->FindClip("swim")->duration * 2.5f);
   EXPECT_THAT(std::exchange(heard, {}), ElementsAre("now-eat", "end of swim", "end of swim"));
 
   rig.PlayOnce("eat");

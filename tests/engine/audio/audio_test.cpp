@@ -83,7 +83,6 @@ TEST_F(AudioTest, PlayingLastsTheSameFramesWithAndWithoutADeviceAlsoInAPause) {
   SetTimeScale(0);
   const Sound effect = Tone(0.49f);
   source.clip = Tune(0.99f);
-  EXPECT_NEAR(SoundLength(source.clip), 0.99, 0.001);
   for (bool hasDevice : {false, true}) {
     if (hasDevice) ASSERT_TRUE(audio::OpenLoopbackDevice());
     source.pitch = 1;

@@ -146,7 +146,6 @@ TEST_F(LifecycleTest, APoolReusesWhatCameBackAndForgetsWhatDied) {
   thief.Destroy();
   Step();
 
-  pool.ReturnOldest();
   pool.Return(kept);
   EXPECT_FALSE(kept.IsActive());
   EXPECT_EQ(&pool.Take(), &kept);

@@ -57,10 +57,6 @@ float Duration(const DataNode& line, std::size_t index) {
   return Between(line, index, 0.001f, kLongestSeconds);
 }
 
-float NumberOr(const DataNode& line, std::size_t index, float fallback) {
-  return index < line.words.size() ? line.Number(index) : fallback;
-}
-
 // Hertz, or a note such as A4, F#5 or Bb3.
 float ReadFrequency(const DataNode& line, std::size_t index) {
   constexpr std::string_view kOctave = "C.D.EF.G.A.B";
@@ -92,7 +88,7 @@ std::vector<Strike> Repeats(const DataNode& line) {
   std::vector<Strike> strikes;
   for (float i = 0; i < Between(line, 1, 1, 200); ++i) {
     strikes.push_back(
-        {i * Duration(line, 2), i * NumberOr(line, 3, 0), std::pow(NumberOr(line, 4, 1), i)});
+        {i * Duration(line, 2), i * line.NumberOr(3, 0), std::pow(line.NumberOr(4, 1), i)});
   }
   return strikes;
 }
@@ -117,7 +113,7 @@ std::vector<Strike> Scatter(const DataNode& line) {
   for (float i = 0; i < count; ++i) {
     const float fraction = (i + random.Fraction()) / count;
     strikes.push_back({fraction * seconds, random.Float(-spread, spread),
-                       random.Float(0.5f, 1) * Lerp(1.0f, NumberOr(line, 4, 1), fraction)});
+                       random.Float(0.5f, 1) * Lerp(1.0f, line.NumberOr(4, 1), fraction)});
   }
   return strikes;
 }
@@ -131,8 +127,8 @@ void ReadSetting(const DataNode& line, Voice& voice) {
   } else if (word == "gain") {
     voice.gain = line.Number(1);
   } else if (word == "envelope") {
-    voice.envelope = {Duration(line, 1), NumberOr(line, 2, 0),
-                      NumberOr(line, 3, Envelope().steepness)};
+    voice.envelope = {Duration(line, 1), line.NumberOr(2, 0),
+                      line.NumberOr(3, Envelope().steepness)};
     if (voice.envelope.attack + voice.envelope.hold >= voice.seconds) {
       line.Fail("the voice has no time left to fade");
     }
