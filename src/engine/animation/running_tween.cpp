@@ -27,7 +27,7 @@ Tween RunningTween::Start(const Tracked& target, const SceneObject& object, floa
 
 void RunningTween::Advance() {
   const float step = FrameSeconds(clock);
-  if (step == 0) return;
+  if (isPaused || step == 0) return;
   elapsed += step;
   const double time = elapsed - delay + kTimeTolerance;
   if (time < 0) return;
@@ -39,9 +39,11 @@ void RunningTween::Advance() {
     progress = phase <= 1 ? phase : 2 - phase;
   }
   apply(Eased(ease, progress));
+  if (!IsOver()) onStep();
   if (!isDone || IsOver()) return;
 
-  Cancel();
+  isPaused = true;
+  if (!isReusable) Cancel();
   onComplete();
 }
 

@@ -24,6 +24,7 @@ class RunningTween : public Tracked {
   Life target;
   Life object;
   Apply apply;
+  Action onStep;
   Action onComplete;
   float seconds = 0;
   float delay = 0;
@@ -32,6 +33,8 @@ class RunningTween : public Tracked {
   Ease ease = Ease::Linear;
   Clock clock = Clock::Game;
   bool isPingPong = false;
+  bool isReusable = false;
+  bool isPaused = false;
 };
 
 }  // namespace mirt

@@ -34,16 +34,40 @@ Tween Tween::InRealTime() const {
   return *this;
 }
 
+Tween Tween::Reusable() const {
+  if (running_) running_->isReusable = true;
+  return *this;
+}
+
+Tween Tween::EachStep(Action action) const {
+  if (running_) running_->onStep = std::move(action);
+  return *this;
+}
+
 Tween Tween::Then(Action action) const {
   if (running_) running_->onComplete = std::move(action);
   return *this;
+}
+
+Tween Tween::Pause() const {
+  if (running_) running_->isPaused = true;
+  return *this;
+}
+
+void Tween::Resume() const {
+  if (running_) running_->isPaused = false;
+}
+
+void Tween::Restart() const {
+  if (running_) running_->elapsed = 0;
+  Resume();
 }
 
 void Tween::Cancel() const {
   if (running_) running_->Cancel();
 }
 
-bool Tween::IsPlaying() const { return running_ && !running_->IsOver(); }
+bool Tween::IsPlaying() const { return running_ && !running_->IsOver() && !running_->isPaused; }
 
 namespace tween {
 namespace {

@@ -38,7 +38,15 @@ class Tween {
   Tween PingPong(int times = kEndless) const;
   // Goes on in a pause, and `tween::CancelAll` spares it.
   Tween InRealTime() const;
+  // Pauses at its end instead of going away, so that `Restart` can play it again.
+  Tween Reusable() const;
 
+  // After every change of the value.
+  template <class Owner, class Function>
+  Tween EachStep(Owner& owner, Function function) const {
+    return EachStep(Action(owner, std::move(function)));
+  }
+  Tween EachStep(Action action) const;
   // When it ends by itself. A cancelled tween does not complete.
   template <class Owner, class Function>
   Tween Then(Owner& owner, Function function) const {
@@ -46,6 +54,10 @@ class Tween {
   }
   Tween Then(Action action) const;
 
+  Tween Pause() const;
+  void Resume() const;
+  // Plays from the first start value again.
+  void Restart() const;
   void Cancel() const;
 
   // Neither ended nor cancelled.

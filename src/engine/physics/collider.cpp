@@ -20,6 +20,10 @@ void Collider::OnDisable() {
   PhysicsWorld::Get().Remove(*this);
 }
 
+void Collider::SetLayer(int layer) {
+  if (std::exchange(options_.layer, layer) != layer) solid_.reset();
+}
+
 Body* Collider::GetBody() const {
   if (IsBodyKnown()) return body_;
   isBodySearched_ = true;

@@ -44,6 +44,7 @@ class Collider : public Component {
   bool IsTrigger() const { return options_.isTrigger; }
   void SetTrigger(bool isTrigger) { options_.isTrigger = isTrigger; }
   int Layer() const { return options_.layer; }
+  void SetLayer(int layer);
   std::string_view Tag() const { return options_.tag; }
 
   // None for a static collider.

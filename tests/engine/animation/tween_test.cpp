@@ -17,23 +17,34 @@ TEST_F(TweenTest, TheLaterWinsAndADelayedOneStartsFromWhereItIsThen) {
   EXPECT_EQ(object.Position().x, 0);
 }
 
-TEST_F(TweenTest, APingPongComesBackAndCompletesOnce) {
+TEST_F(TweenTest, APingPongComesBackAndAReusableOneRestartsFromItsFirstValue) {
   SceneObject& object = Make();
   int completions = 0;
-  tween::Scale(object, 3, 0.5f).PingPong(1).Then(object, [&] { ++completions; });
-  RunFor(0.75f);
-  EXPECT_NEAR(object.Scale().x, 2, 0.01f);
+  const Tween pulse = tween::Scale(object, 3, 0.5f)
+                          .PingPong(1)
+                          .Reusable()
+                          .Then(object, [&] { ++completions; })
+                          .Pause();
   RunFor(1);
   EXPECT_EQ(object.Scale().x, 1);
-  EXPECT_EQ(completions, 1);
+  for (const int round : {1, 2}) {
+    pulse.Restart();
+    RunFor(0.75f);
+    EXPECT_NEAR(object.Scale().x, 2, 0.01f);
+    RunFor(1);
+    EXPECT_EQ(object.Scale().x, 1);
+    EXPECT_EQ(completions, round);
+    object.SetScale(7);
+  }
 }
 
 TEST_F(TweenTest, CancelAllInsideACallbackCompletesNothingAndSparesRealTime) {
   auto& owner = Make().Add<Component>();
   int completions = 0;
   bool didRealTimeEnd = false;
-  tween::After(owner, 0, tween::CancelAll);
-  tween::Value(owner, 0, 1, 0, [](float) {}).Then(owner, [&] { ++completions; });
+  tween::Value(owner, 0, 1, 0, [](float) {}).EachStep(tween::CancelAll).Then(owner, [&] {
+    ++completions;
+  });
   tween::After(owner, 0, [&] { ++completions; });
   tween::After(owner, 0.2f, [&] { didRealTimeEnd = true; }).InRealTime();
   Step();

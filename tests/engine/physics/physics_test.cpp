@@ -151,8 +151,8 @@ TEST_F(PhysicsTest, AContactMayDestroyAndMakeBodiesAndWhatIsUsedUpTouchesNoMore)
   const Handle<Body> bullet = Ball({0, 0.5f});
   std::vector<Recorder*> targets;
   for (int i = 0; i < 2; ++i) {
-    targets.push_back(
-        &Shape({}, {.radius = 1, .isTrigger = true, .layer = 2}).Object().Add<Recorder>());
+    targets.push_back(&Shape({}, {.radius = 1, .isTrigger = true}).Object().Add<Recorder>());
+    targets.back()->Object().Get<Collider>()->SetLayer(2);
     targets.back()->react = [](Collider& other) {
       other.Object().Destroy();
       Ball({20, 3});
@@ -184,9 +184,16 @@ TEST_F(PhysicsTest, QueriesSeeWhatWasPlacedThisFrame) {
   Collider& circle = Shape({0, 1}, {.radius = 0.5f});
   box.Object().SetPosition({0, 5});
   box.Object().SetRotation(90);
+  EXPECT_THAT(CollidersAt({0, 6.5f}), ElementsAre(&box));
+  EXPECT_THAT(CollidersAt({1, 5}), IsEmpty());
   EXPECT_THAT(OverlapCircle({0, 2.2f}, 1, LayerMask::Of(3)), ElementsAre(&box));
-  EXPECT_THAT(OverlapCircle({1.5f, 0}, 0.1f, LayerMask::Of(3)), IsEmpty());
   EXPECT_TRUE(circle.Contains({0.9f, 1}, 2));
+
+  const auto hits = CastRay({0, 1}, {0, 2}, 2.5f);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].collider, &circle);
+  EXPECT_NEAR(hits[1].distance, 2, 1e-4);
+  EXPECT_THAT(CastRay({0, -1}, {0, 1}, 1), IsEmpty());
 }
 
 TEST_F(PhysicsTest, ThePointerReachesAnObjectThroughTheCollidersBelowIt) {
