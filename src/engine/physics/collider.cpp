@@ -21,7 +21,10 @@ void Collider::OnDisable() {
 }
 
 void Collider::SetLayer(int layer) {
-  if (std::exchange(options_.layer, layer) != layer) solid_.reset();
+  const int from = std::exchange(options_.layer, layer);
+  if (from == layer) return;
+  solid_.reset();
+  PhysicsWorld::Get().NoteLayerChanged(*this, from);
 }
 
 Body* Collider::GetBody() const {

@@ -11,9 +11,8 @@ namespace {
 template <class Test>
 std::vector<Collider*> CollidersWhere(LayerMask layers, Test test) {
   std::vector<Collider*> found;
-  for (Collider* collider : PhysicsWorld::Get().Colliders()) {
-    if (layers.Has(collider->Layer()) && test(collider->WorldFigure()) && collider->IsLive() &&
-        !collider->Object().IsDoomed()) {
+  for (Collider* collider : PhysicsWorld::Get().CollidersOn(layers)) {
+    if (test(collider->WorldFigure()) && collider->IsLive() && !collider->Object().IsDoomed()) {
       found.push_back(collider);
     }
   }

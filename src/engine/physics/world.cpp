@@ -1,5 +1,7 @@
 #include "engine/physics/world.h"
 
+#include <algorithm>
+#include <bit>
 #include <memory>
 
 #include "engine/physics/body.h"
@@ -32,6 +34,29 @@ PhysicsWorld::PhysicsWorld() : solver_(ToBox2d(kGravity)) {
 void PhysicsWorld::Add(Collider& collider) {
   collider.serial_ = ++lastSerial_;
   colliders_.push_back(&collider);
+  byLayer_[collider.Layer()].push_back(&collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  std::erase(colliders_, &collider);
+  std::erase(byLayer_[collider.Layer()], &collider);
+}
+
+void PhysicsWorld::NoteLayerChanged(Collider& collider, int from) {
+  if (std::erase(byLayer_[from], &collider) == 0) return;
+  auto& list = byLayer_[collider.Layer()];
+  const auto later = std::ranges::upper_bound(list, collider.serial_, {}, &Collider::serial_);
+  list.insert(later, &collider);
+}
+
+std::vector<Collider*> PhysicsWorld::CollidersOn(LayerMask layers) const {
+  std::vector<Collider*> found;
+  for (auto left = layers.bits; left; left &= left - 1) {
+    const auto& list = byLayer_[std::countr_zero(left)];
+    found.insert(found.end(), list.begin(), list.end());
+  }
+  if (std::popcount(layers.bits) > 1) std::ranges::sort(found, {}, &Collider::serial_);
+  return found;
 }
 
 void PhysicsWorld::NoteBodyDestroyed(Body& body) {

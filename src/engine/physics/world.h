@@ -31,9 +31,13 @@ class PhysicsWorld final : private b2ContactFilter {
   void Add(Body& body) { bodies_.push_back(&body); }
   void Remove(Body& body) { std::erase(bodies_, &body); }
   void Add(Collider& collider);
-  void Remove(Collider& collider) { std::erase(colliders_, &collider); }
+  void Remove(Collider& collider);
+  // A running collider moves to another layer.
+  void NoteLayerChanged(Collider& collider, int from);
   // The running ones, in the order of their enabling.
   std::span<Collider* const> Colliders() const { return colliders_; }
+  // The same, of these layers alone: a query for the walls need not look at every fish.
+  std::vector<Collider*> CollidersOn(LayerMask layers) const;
 
   // Its colliders' solids go with it.
   void NoteBodyDestroyed(Body& body);
@@ -51,6 +55,7 @@ class PhysicsWorld final : private b2ContactFilter {
   b2World solver_;
   std::vector<Body*> bodies_;
   std::vector<Collider*> colliders_;
+  std::array<std::vector<Collider*>, kLayerCount> byLayer_;
   ContactList contacts_;
   std::array<LayerMask, kLayerCount> meeting_;
   std::uint32_t lastSerial_ = 0;
