@@ -6,15 +6,22 @@
 namespace mirt {
 namespace {
 
+using Hook = void (Component::*)(Collider&);
+
+constexpr Hook kHooks[] = {&Component::OnTriggerEnter,   &Component::OnTriggerStay,
+                           &Component::OnTriggerExit,    &Component::OnCollisionEnter,
+                           &Component::OnCollisionStay,  &Component::OnCollisionExit};
+
 // By index, since a hook may add components. `deaf` is the collider or the body, which need not
 // be asked.
-void CallBeside(const Component& deaf, void (Component::*hook)(Collider&), Collider& other) {
+void CallBeside(const Component& deaf, ContactHook hook, Collider& other) {
   const SceneObject& object = deaf.Object();
-  if (!object.HearsContacts()) return;
+  if (!object.Hears(hook)) return;
+  const Hook call = kHooks[static_cast<int>(hook)];
   for (std::size_t i = 0; i < object.Components().size(); ++i) {
     Component& component = *object.Components()[i];
-    if (&component != &deaf && component.HearsContacts() && component.IsRunning()) {
-      (component.*hook)(other);
+    if (&component != &deaf && component.Hears(hook) && component.IsRunning()) {
+      (component.*call)(other);
     }
   }
 }
@@ -75,9 +82,9 @@ void ContactList::Deliver() {
     const bool isTrigger = contact.key.isTrigger;
     if (old != previous_.end() && old->key == contact.key) {
       ++old;
-      Tell(contact, isTrigger ? &Component::OnTriggerStay : &Component::OnCollisionStay);
+      Tell(contact, isTrigger ? ContactHook::TriggerStay : ContactHook::CollisionStay);
     } else {
-      Tell(contact, isTrigger ? &Component::OnTriggerEnter : &Component::OnCollisionEnter);
+      Tell(contact, isTrigger ? ContactHook::TriggerEnter : ContactHook::CollisionEnter);
     }
     entered_.push_back(contact);
   }
@@ -93,12 +100,12 @@ bool ContactList::StillHolds(const Contact& contact) {
          isStill(*contact.second, contact.key.secondSerial);
 }
 
-void ContactList::Tell(const Contact& contact, Hook hook) {
+void ContactList::Tell(const Contact& contact, ContactHook hook) {
   Tell(*contact.first, hook, *contact.second);
   Tell(*contact.second, hook, *contact.first);
 }
 
-void ContactList::Tell(Collider& collider, Hook hook, Collider& other) {
+void ContactList::Tell(Collider& collider, ContactHook hook, Collider& other) {
   CallBeside(collider, hook, other);
   const Body* body = collider.body_;
   if (body && &body->Object() != &collider.Object()) CallBeside(*body, hook, other);
@@ -106,7 +113,7 @@ void ContactList::Tell(Collider& collider, Hook hook, Collider& other) {
 
 void ContactList::TellExit(const Contact& contact) {
   if (!contact.first || !contact.second) return;
-  Tell(contact, contact.key.isTrigger ? &Component::OnTriggerExit : &Component::OnCollisionExit);
+  Tell(contact, contact.key.isTrigger ? ContactHook::TriggerExit : ContactHook::CollisionExit);
 }
 
 }  // namespace mirt

@@ -20,8 +20,6 @@ class ContactList {
   void Update(std::span<Collider* const> colliders);
 
  private:
-  using Hook = void (Component::*)(Collider&);
-
   // A live collider as the step left it.
   struct Placed {
     Collider* collider;
@@ -50,8 +48,8 @@ class ContactList {
   void Deliver();
   static bool AreTouching(const Placed& a, const Placed& b);
   static bool StillHolds(const Contact& contact);
-  static void Tell(const Contact& contact, Hook hook);
-  static void Tell(Collider& collider, Hook hook, Collider& other);
+  static void Tell(const Contact& contact, ContactHook hook);
+  static void Tell(Collider& collider, ContactHook hook, Collider& other);
   static void TellExit(const Contact& contact);
 
   std::vector<Placed> placed_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 
 #include "engine/base/handle.h"
 #include "engine/time/routine.h"
@@ -10,6 +11,20 @@ namespace mirt {
 class Collider;
 class SceneObject;
 
+// The six contact hooks of `Component`, each a bit of `HookSet::contacts`.
+enum class ContactHook : std::uint8_t {
+  TriggerEnter,
+  TriggerStay,
+  TriggerExit,
+  CollisionEnter,
+  CollisionStay,
+  CollisionExit,
+};
+
+constexpr std::uint8_t BitOf(ContactHook hook) {
+  return static_cast<std::uint8_t>(1u << static_cast<unsigned>(hook));
+}
+
 // The hooks that a component's class overrides. The frame loop calls only those.
 struct HookSet {
   bool physicsStep = false;
@@ -17,7 +32,7 @@ struct HookSet {
   bool frame = false;
   bool animate = false;
   bool lateFrame = false;
-  bool contacts = false;  // any of the six
+  std::uint8_t contacts = 0;  // of `ContactHook`
 };
 
 // One behaviour or one look of a scene object. Made by `SceneObject::Add`.
@@ -32,9 +47,9 @@ class Component : public Tracked {
   bool IsEnabled() const { return isEnabled_; }
   // Enabled, on an active object, and told so by `OnEnable`.
   bool IsRunning() const { return isRunning_; }
-  // Whether its class overrides a contact hook: contacts come by the thousand, and are told only
-  // to those that listen.
-  bool HearsContacts() const { return hooks_.contacts; }
+  // Whether its class overrides the hook: contacts come by the thousand, and are told only to
+  // those that listen.
+  bool Hears(ContactHook hook) const { return (hooks_.contacts & BitOf(hook)) != 0; }
   // Takes this component off its object at the end of the frame.
   void Remove();
 
@@ -105,12 +120,13 @@ constexpr HookSet HooksOf() {
       .frame = !requires { { &T::OnFrame } -> InheritedHook; },
       .animate = !requires { { &T::OnAnimate } -> InheritedHook; },
       .lateFrame = !requires { { &T::OnLateFrame } -> InheritedHook; },
-      .contacts = !(requires { { &T::OnTriggerEnter } -> InheritedContactHook; } &&
-                    requires { { &T::OnTriggerStay } -> InheritedContactHook; } &&
-                    requires { { &T::OnTriggerExit } -> InheritedContactHook; } &&
-                    requires { { &T::OnCollisionEnter } -> InheritedContactHook; } &&
-                    requires { { &T::OnCollisionStay } -> InheritedContactHook; } &&
-                    requires { { &T::OnCollisionExit } -> InheritedContactHook; }),
+      .contacts = static_cast<std::uint8_t>(
+          (requires { { &T::OnTriggerEnter } -> InheritedContactHook; } ? 0 : BitOf(ContactHook::TriggerEnter)) |
+          (requires { { &T::OnTriggerStay } -> InheritedContactHook; } ? 0 : BitOf(ContactHook::TriggerStay)) |
+          (requires { { &T::OnTriggerExit } -> InheritedContactHook; } ? 0 : BitOf(ContactHook::TriggerExit)) |
+          (requires { { &T::OnCollisionEnter } -> InheritedContactHook; } ? 0 : BitOf(ContactHook::CollisionEnter)) |
+          (requires { { &T::OnCollisionStay } -> InheritedContactHook; } ? 0 : BitOf(ContactHook::CollisionStay)) |
+          (requires { { &T::OnCollisionExit } -> InheritedContactHook; } ? 0 : BitOf(ContactHook::CollisionExit))),
   };
 }
 // clang-format on

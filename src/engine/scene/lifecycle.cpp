@@ -131,13 +131,15 @@ void Lifecycle::End(Component& component) {
 void Lifecycle::DestroyNow(Component& component) {
   End(component);
   component.EndLife();
-  auto& components = component.Object().components_;
-  if (component.hooks_.contacts) --component.Object().contactHearers_;
+  SceneObject& object = component.Object();
+  auto& components = object.components_;
   std::unique_ptr<Component> taken;
   for (auto& slot : components) {
     if (slot.get() == &component) taken = std::move(slot);
   }
   std::erase(components, nullptr);
+  object.contactHooks_ = 0;
+  for (const auto& left : components) object.contactHooks_ |= left->hooks_.contacts;
 }
 
 // All get their last hooks before any is freed, so that what goes together, such as a whole scene,

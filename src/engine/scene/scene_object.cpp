@@ -121,7 +121,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, HookSet hooks) {
   Component& attached = *components_.emplace_back(std::move(component));
   attached.object_ = this;
   attached.hooks_ = hooks;
-  if (hooks.contacts) ++contactHearers_;
+  contactHooks_ |= hooks.contacts;
   attached.OnAttach();
   Lifecycle::Refresh(attached);
 }

@@ -83,8 +83,8 @@ class SceneObject final : public Tracked {
   template <class T>
   T* GetBelow() const;
   std::span<const std::unique_ptr<Component>> Components() const { return components_; }
-  // Whether a component of it hears contacts (`Component::HearsContacts`).
-  bool HearsContacts() const { return contactHearers_ > 0; }
+  // Whether a component of it hears the hook (`Component::Hears`).
+  bool Hears(ContactHook hook) const { return (contactHooks_ & BitOf(hook)) != 0; }
 
   // In the parent's space. Angles are degrees, counter-clockwise.
   Vec2 LocalPosition() const { return position_; }
@@ -136,7 +136,7 @@ class SceneObject final : public Tracked {
   mutable Affine toWorld_;
   mutable bool isWorldStale_ = true;
   bool isActiveSelf_ = true;
-  int contactHearers_ = 0;
+  std::uint8_t contactHooks_ = 0;  // of all its components
   bool isActive_ = true;
   bool isDoomed_ = false;
   bool isEnding_ = false;

@@ -11,7 +11,7 @@ enum : int {
   kGround,           // the floor
   kPlatform,         // the side walls and the ceiling
   kSolid,            // a creature's bulk: walls and floor
-  kItem,             // pellets: walls, floor, all fish, boss weapons, collectors
+  kItem,             // pellets: walls, floor, the fish that eat them, boss weapons, collectors
   kFish,             // a fish's trigger: pellets, teleports, weapons, the evil, the bottle
   kTeleport,         // fish
   kTriggerWeakness,  // where a boss is hurt: pet weapons and bullets

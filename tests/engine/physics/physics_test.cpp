@@ -33,12 +33,18 @@ struct Recorder : Component {
   std::function<void(Collider&)> react;
 };
 
-// Contacts are told only to the components that listen, whichever hook they override and however.
+// Each contact hook is told only to the components that override it, however they do.
 class ExitListener : public Component {
   void OnCollisionExit(Collider& /*other*/) override {}
 };
-static_assert(HooksOf<Recorder>().contacts && HooksOf<ExitListener>().contacts);
-static_assert(!HooksOf<Body>().contacts && !HooksOf<Collider>().contacts);
+class StayListener : public ExitListener {
+  void OnTriggerStay(Collider& /*other*/) override {}
+};
+static_assert(HooksOf<Recorder>().contacts == 0b111111);
+static_assert(HooksOf<ExitListener>().contacts == BitOf(ContactHook::CollisionExit));
+static_assert(HooksOf<StayListener>().contacts ==
+              (BitOf(ContactHook::CollisionExit) | BitOf(ContactHook::TriggerStay)));
+static_assert(HooksOf<Body>().contacts == 0 && HooksOf<Collider>().contacts == 0);
 
 class PhysicsTest : public EngineTest {
  protected:
@@ -101,9 +107,12 @@ TEST_F(PhysicsTest, StayComesEveryStepAtRestUntilTheSolidBecomesATrigger) {
     Collider& collider = Shape({0, 2}, shape);
     Body& body = collider.Object().Add<Body>();
     auto& recorder = collider.Object().Add<Recorder>();
+    auto& spare = collider.Object().Add<ExitListener>();
     Steps(500);
     EXPECT_THAT(recorder.Take(), testing::MatchesRegex("ES+"));
     EXPECT_NEAR(body.Position().y, 0.5f, 0.03f);
+    // Another listener leaving takes nothing from this one.
+    spare.Remove();
     collider.SetTrigger(true);
     Steps(100);
     EXPECT_THAT(recorder.Take(), testing::MatchesRegex("Xes+x"));
