@@ -29,7 +29,7 @@ constexpr Vec2 kCentre{0, 0.8f};
 
 }  // namespace
 
-// Its catch may be of any kind, and must reach it.
+// Its catch is a guppy, which must reach it.
 int Bottle::TriggerLayer() const { return layer::kHunter; }
 
 void Bottle::InitFishXtra() {

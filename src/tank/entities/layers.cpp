@@ -33,7 +33,7 @@ constexpr Meeting kMeetings[] = {
     {kPetWeapon, LayerMask::Of(kTriggerWeakness).With(kAllFish)},
     {kBullet, LayerMask::Of(kTriggerWeakness, kGround, kPlatform)},
     {kEvil, kAllFish},
-    {kHunter, kAllFish},
+    {kHunter, LayerMask::Of(kGuppy)},
     {kGuppy, LayerMask::Of(kCarnivore, kGuppyHunter)},
     {kCarnivore, LayerMask::Of(kCarnivoreHunter)},
 };

@@ -21,14 +21,14 @@ enum : int {
   kBullet,           // weaknesses, walls, floor
   kCoin,             // the coins that no fish eats: walls, floor, boss weapons, collectors
   kGem,              // the coins that some fish eat: the same, gem eaters and the evil
-  // The other fish triggers meet what `kFish` meets, and what is said here.
-  kGuppy,            // a guppy: those that hunt guppies
+  // The other fish triggers meet what `kFish` meets but pellets, and what is said here.
+  kGuppy,            // a guppy: pellets and those that hunt guppies
   kCarnivore,        // a carnivore, which hunts guppies: guppies and those that hunt carnivores
-  kGuppyHunter,      // guppies
+  kGuppyHunter,      // guppies, and in a Zen tank pellets
   kCarnivoreHunter,  // carnivores
-  kGemEater,         // gems
-  kEvil,             // an evil fish, which kills what it touches: all fish, and gems
-  kHunter,           // the bottle, which may catch any fish: all fish
+  kGemEater,         // gems, and in a Zen tank pellets
+  kEvil,             // an evil fish, which kills what it touches: all fish, gems and pellets
+  kHunter,           // the bottle, which catches guppies: guppies
   kLastLayer = kHunter,
 };
 
