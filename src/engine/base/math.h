@@ -64,6 +64,11 @@ struct Box {
   constexpr bool Contains(Vec2 p) const {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
   }
+  // Touching edges count.
+  constexpr bool Overlaps(const Box& other) const {
+    return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
+           other.min.y <= max.y;
+  }
   bool operator==(const Box&) const = default;
 };
 

@@ -14,6 +14,10 @@ namespace {
 constexpr Vec2 kGravity{0, -9.81f};
 constexpr int kVelocityIterations = 4;
 constexpr int kPositionIterations = 3;
+// How near a moving solid must come to a still one that it meets before Box2D is told of it, and
+// how far it must then go again: beyond one step's travel, which is added.
+constexpr float kSolidReach = 0.5f;
+constexpr float kSolidRelease = 1;
 
 std::unique_ptr<PhysicsWorld> world;
 
@@ -85,19 +89,53 @@ void PhysicsWorld::Step() {
     body->RememberPlace();
     body->rotation_ += body->angularVelocity_ * kPhysicsStep;
   }
-  for (Collider* collider : colliders_) UpdateSolid(*collider);
+  UpdateSolids();
   solver_.Step(kPhysicsStep, kVelocityIterations, kPositionIterations);
   PlaceObjects(1);
   contacts_.Update(colliders_);
 }
 
-void PhysicsWorld::UpdateSolid(Collider& collider) {
+// A moving solid that meets only still ones is given to Box2D only near them. Box2D would otherwise
+// pair it with every other moving solid close by at each step, only to be told that they do not
+// meet: in a crowded tank, every fish with every fish.
+void PhysicsWorld::UpdateSolids() {
+  fixed_.clear();
+  LayerMask movingLayers;
+  for (const Collider* collider : colliders_) {
+    if (collider->IsTrigger() || !collider->IsLive()) continue;
+    if (collider->GetBody()) {
+      movingLayers.bits |= LayerMask::Of(collider->Layer()).bits;
+    } else {
+      fixed_.push_back({collider->WorldFigure().Bounds(), collider->Layer()});
+    }
+  }
+  for (Collider* collider : colliders_) UpdateSolid(*collider, movingLayers);
+}
+
+void PhysicsWorld::UpdateSolid(Collider& collider, LayerMask movingLayers) {
   auto& solid = collider.solid_;
   if (collider.IsTrigger() || !collider.IsLive()) return solid.reset();
   const Figure figure = collider.WorldFigure();
-  if (solid && solid->Follow(collider.GetBody(), figure)) return;
+  const Body* body = collider.GetBody();
+  if (body && (meeting_[collider.Layer()].bits & movingLayers.bits) == 0 &&
+      !IsNearFixed(collider, *body, figure)) {
+    return solid.reset();
+  }
+  if (solid && solid->Follow(body, figure)) return;
   solid.reset();
   if (!figure.IsEmpty()) solid = std::make_unique<Solid>(collider, figure);
+}
+
+bool PhysicsWorld::IsNearFixed(const Collider& collider, const Body& body,
+                               const Figure& figure) const {
+  const float reach = (collider.solid_ ? kSolidRelease : kSolidReach) +
+                      2 * Length(body.Velocity()) * kPhysicsStep;
+  const Box bounds = figure.Bounds();
+  const Box around{bounds.min - reach, bounds.max + reach};
+  const LayerMask meets = meeting_[collider.Layer()];
+  return std::ranges::any_of(fixed_, [&](const Fixed& other) {
+    return meets.Has(other.layer) && around.Overlaps(other.bounds);
+  });
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {

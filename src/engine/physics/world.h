@@ -49,8 +49,16 @@ class PhysicsWorld final : private b2ContactFilter {
   void Step();
 
  private:
+  // A solid that does not move, which Box2D need only know of.
+  struct Fixed {
+    Box bounds;
+    int layer;
+  };
+
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
-  void UpdateSolid(Collider& collider);
+  void UpdateSolids();
+  void UpdateSolid(Collider& collider, LayerMask movingLayers);
+  bool IsNearFixed(const Collider& collider, const Body& body, const Figure& figure) const;
 
   b2World solver_;
   std::vector<Body*> bodies_;
@@ -58,6 +66,7 @@ class PhysicsWorld final : private b2ContactFilter {
   std::array<std::vector<Collider*>, kLayerCount> byLayer_;
   ContactList contacts_;
   std::array<LayerMask, kLayerCount> meeting_;
+  std::vector<Fixed> fixed_;
   std::uint32_t lastSerial_ = 0;
 };
 
