@@ -8,9 +8,9 @@ namespace {
 
 using Hook = void (Component::*)(Collider&);
 
-constexpr Hook kHooks[] = {&Component::OnTriggerEnter,   &Component::OnTriggerStay,
-                           &Component::OnTriggerExit,    &Component::OnCollisionEnter,
-                           &Component::OnCollisionStay,  &Component::OnCollisionExit};
+constexpr Hook kHooks[] = {&Component::OnTriggerEnter,  &Component::OnTriggerStay,
+                           &Component::OnTriggerExit,   &Component::OnCollisionEnter,
+                           &Component::OnCollisionStay, &Component::OnCollisionExit};
 
 // By index, since a hook may add components. `deaf` is the collider or the body, which need not
 // be asked.

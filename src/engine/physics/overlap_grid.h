@@ -12,9 +12,6 @@ namespace mirt {
 // Finds which of many boxes may overlap. Every column and row has a set of bits for the boxes that
 // have begun by it and one for those that have not yet ended, so that a few ANDs give a box's
 // neighbours, already in order. The outermost columns and rows reach on without end.
-//
-// A line's set is stored as one row of words, 64 boxes to a word, so that a search reads a few rows
-// from start to end rather than a little of every box's memory.
 class OverlapGrid {
  public:
   void Clear();
@@ -44,26 +41,26 @@ class OverlapGrid {
     Lines columns;
     Lines rows;
     int layer;
-    LayerMask layersMet;
   };
 
-  // `kLines` rows of `words` each.
   struct Axis {
-    void Fill(std::span<const Entry> entries, Lines Entry::*lines, int words);
-    const Bits* Begun(int line) const { return &begun[line * words]; }
-    const Bits* Unended(int line) const { return &unended[line * words]; }
+    void Insert(Lines lines, Bits bit);
+    void Finish();
+    Bits Within(Lines lines) const { return begun[lines.last] & unended[lines.first]; }
 
-    int words = 0;
-    std::vector<Bits> begun;
-    std::vector<Bits> unended;
+    Bits begun[kLines]{};
+    Bits unended[kLines]{};
+  };
+
+  // The sets for 64 boxes.
+  struct Word {
+    Axis columns;
+    Axis rows;
+    Bits meeting[kLayerCount]{};
   };
 
   std::vector<Entry> entries_;
-  int words_ = 0;
-  Axis columns_;
-  Axis rows_;
-  // `kLayerCount` rows: the boxes that meet each layer.
-  std::vector<Bits> meeting_;
+  std::vector<Word> words_;
   std::vector<int> neighbours_;
 };
 

@@ -128,8 +128,8 @@ void PhysicsWorld::UpdateSolid(Collider& collider, LayerMask movingLayers) {
 
 bool PhysicsWorld::IsNearFixed(const Collider& collider, const Body& body,
                                const Figure& figure) const {
-  const float reach = (collider.solid_ ? kSolidRelease : kSolidReach) +
-                      2 * Length(body.Velocity()) * kPhysicsStep;
+  const float reach =
+      (collider.solid_ ? kSolidRelease : kSolidReach) + 2 * Length(body.Velocity()) * kPhysicsStep;
   const Box bounds = figure.Bounds();
   const Box around{bounds.min - reach, bounds.max + reach};
   const LayerMask meets = meeting_[collider.Layer()];

@@ -21,8 +21,8 @@ constexpr LayerMask kAllFish = LayerMask::Of(kFish, kGuppy, kCarnivore, kGuppyHu
 constexpr LayerMask kPelletEaters = LayerMask::Of(kFish, kGuppy, kEvil);
 constexpr LayerMask kZenPelletEaters = LayerMask::Of(kGuppyHunter, kGemEater);
 
-// Each pair is listed once. A fish is told of a pellet, a coin or another fish only where it may eat
-// it or be killed by it: the others would come by the thousand at every step.
+// Each pair is listed once. A fish is told of a pellet, a coin or another fish only where it may
+// eat it or be killed by it: the others would come by the thousand at every step.
 constexpr Meeting kMeetings[] = {
     {kSolid, LayerMask::Of(kGround, kPlatform)},
     {kItem, LayerMask::Of(kGround, kPlatform, kCollector).With(kPelletEaters)},

@@ -188,6 +188,29 @@ TEST_F(PhysicsTest, LayersAndIgnoredPairsLetARestingBodyFall) {
   EXPECT_LT(filtered.Position().y, -1);
 }
 
+// Box2D hears of a moving solid that meets only still ones just near them, soon enough for the
+// fastest, and of one that meets moving ones always.
+TEST_F(PhysicsTest, SolidsLandHoweverFastTheyComeAndMovingOnesMeetInMidWater) {
+  constexpr int kFaller = 2;
+  SetLayerMeetsOnly(kFaller, LayerMask::Of(kGround));
+  // Thinner than a fast one goes in a step.
+  Shape({0, -0.05f}, {.size = {400, 0.1f}, .layer = kGround});
+  std::vector<Body*> fallers;
+  for (const float speed : {0.0f, 60.0f, 120.0f, 180.0f}) {
+    fallers.push_back(&Shape({speed / 10, 40}, {.radius = 0.5f, .layer = kFaller})
+                           .Object()
+                           .Add<Body>());
+    fallers.back()->SetVelocity({0, -speed});
+  }
+  Body& left = Ball({-3, 20}, {.gravityScale = 0});
+  Body& right = Ball({3, 20}, {.gravityScale = 0});
+  left.SetVelocity({5, 0});
+  right.SetVelocity({-5, 0});
+  Steps(300);
+  for (const Body* faller : fallers) EXPECT_NEAR(faller->Position().y, 0.5f, 0.03f);
+  EXPECT_LT(left.Position().x, right.Position().x);
+}
+
 TEST_F(PhysicsTest, QueriesSeeWhatWasPlacedThisFrame) {
   Collider& box = Shape({}, {.size = {4, 0.4f}, .layer = 3});
   Collider& circle = Shape({0, 1}, {.radius = 0.5f});
