@@ -197,9 +197,8 @@ TEST_F(PhysicsTest, SolidsLandHoweverFastTheyComeAndMovingOnesMeetInMidWater) {
   Shape({0, -0.05f}, {.size = {400, 0.1f}, .layer = kGround});
   std::vector<Body*> fallers;
   for (const float speed : {0.0f, 60.0f, 120.0f, 180.0f}) {
-    fallers.push_back(&Shape({speed / 10, 40}, {.radius = 0.5f, .layer = kFaller})
-                           .Object()
-                           .Add<Body>());
+    fallers.push_back(
+        &Shape({speed / 10, 40}, {.radius = 0.5f, .layer = kFaller}).Object().Add<Body>());
     fallers.back()->SetVelocity({0, -speed});
   }
   Body& left = Ball({-3, 20}, {.gravityScale = 0});
