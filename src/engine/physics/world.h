@@ -49,7 +49,7 @@ class PhysicsWorld final : private b2ContactFilter {
   void Step();
 
  private:
-  // A solid that does not move, which Box2D need only know of.
+  // A solid without a body: a wall, the floor.
   struct Fixed {
     Box bounds;
     int layer;
