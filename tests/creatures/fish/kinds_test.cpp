@@ -218,6 +218,31 @@ TEST_F(FishKindsTest, ABoolingGetsOverASaveOrALossInMidCatch) {
   EXPECT_TRUE(Within(15, hasCatch));
 }
 
+// In an adventure they never meet a pellet.
+TEST_F(FishKindsTest, InAZenTankTheClamAndTheStarfishEatTheirOwnPellets) {
+  Play("start zen 1\nwait 3");
+  for (const auto& fish : std::vector(GB.fishCurrent_All)) fish->fishComp->DestroyManually();
+  const std::pair<E_FishId, E_FoodQuality> kEaters[] = {{Clam, E_FoodQuality::Five},
+                                                        {Starfish, E_FoodQuality::Six}};
+  for (const auto& [id, quality] : kEaters) {
+    const Handle<Fish> eater = Add(id, Size::Small, {0, -2});
+    eater->mEntitySaved->timerHungryElapsed = eater->hungryTimer + 1;
+    bool hasBeenHungry = false;
+    int frame = 0;
+    const bool hasEaten = Within(40, [&] {
+      if (!eater) return false;
+      hasBeenHungry |= eater->mEntitySaved->isHungry;
+      if (hasBeenHungry && !eater->mEntitySaved->isHungry) return true;
+      if (++frame % 60 == 0 && GB.foodsCurrent.size() < 3) {
+        UtilsMirt::AddNewFood(quality, eater->Position() + Vec2{0, 1.5f});
+      }
+      return false;
+    });
+    EXPECT_TRUE(hasEaten) << ToInt(id);
+    if (eater) eater->DestroyManually();
+  }
+}
+
 TEST_F(FishKindsTest, EveryVariantSwimsInAZenTankAndShowsOnAScreen) {
   Play("start zen 1");
   for (const auto& [id, data] : CS::DATA_FISH) {
