@@ -1,56 +1,19 @@
 #include "tank/rules/difficulty.h"
 
-#include <algorithm>
-
 #include "core/state/gb.h"
-#include "tank/rules/mode.h"
 
 namespace mirt::UtilsMirt {
-namespace {
-
-// In the order of `kAllBosses`.
-constexpr int kBaseHealth[] = {50, 70, 100, 80, 40, 60, 20, 120, 150};
-
-// Boss Five is beaten with pellets, which do not grow stronger as the gun does.
-constexpr E_LevelId kGluttonFirstLevel = E_LevelId::_3_1;
-constexpr int kGluttonHealthPerLevel = 5;
-constexpr int kGluttonHealthMax = 100;
-
-constexpr float kGunScalesFromHealthFactor = 3;
-constexpr float kGunStrengthPerHealthFactor = 0.32f;
-
-// By the levels past the boss's first; the last holds from then on.
-constexpr float kSpeedFactors[] = {0.8f, 0.9f, 1, 1.1f, 1.2f};
-constexpr float kTimerFactors[] = {1.2f, 1.1f, 1, 0.9f, 0.8f};
-
-constexpr int kKillsInFirstStage = 3;
-constexpr int kKillsOutsideAdventure = 5;
-
-}  // namespace
 
 Difficulty DifficultyOfBoss(E_LevelId firstLevel) {
-  if (!IsAdventure() || GB.levelId < firstLevel) return {};
-  const int levelsPast = ToInt(GB.levelId) - ToInt(firstLevel);
-  const int step = std::min<int>(levelsPast, std::size(kSpeedFactors) - 1);
-  return {levelsPast, kSpeedFactors[step], kTimerFactors[step]};
+  return tank::DifficultyOfBoss(GB.modeGame, GB.levelId, firstLevel);
 }
 
 int CalculateHealthBoss(E_BossId boss, E_Mode mode, E_LevelId levelId) {
-  const int base = kAllBosses.Contains(boss) ? kBaseHealth[kAllBosses.IndexOf(boss)] : 0;
-  GB.ratioGunStrength = 1;
-  if (mode != E_Mode::Adventure || levelId < E_LevelId::_1_4) return base;
-  if (boss == E_BossId::Five) {
-    const int levelsPast = std::max(ToInt(levelId) - ToInt(kGluttonFirstLevel), 0);
-    return std::min(base + kGluttonHealthPerLevel * levelsPast, kGluttonHealthMax);
-  }
-  const float factor = (ToInt(levelId) - 2) / 3.0f;
-  if (factor >= kGunScalesFromHealthFactor)
-    GB.ratioGunStrength = kGunStrengthPerHealthFactor * factor;
-  return static_cast<int>(factor * base);
+  const tank::BossStrength strength = tank::StrengthOfBoss(boss, mode, levelId);
+  GB.ratioGunStrength = strength.gunRatio;
+  return strength.health;
 }
 
-int NumberOfFishToKill() {
-  return IsAdventure() ? kKillsInFirstStage + StageOf(GB.levelId) : kKillsOutsideAdventure;
-}
+int NumberOfFishToKill() { return tank::FishToKill(GB.modeGame, GB.levelId); }
 
 }  // namespace mirt::UtilsMirt

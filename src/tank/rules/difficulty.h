@@ -1,16 +1,12 @@
 #pragma once
 
-#include "core/state/object_ids.h"
-#include "core/state/progress_ids.h"
+#include "tank/rules/pure/difficulty.h"
+
+// The rules of `tank/rules/pure/difficulty.h`, for the profile in `GB`.
 
 namespace mirt::UtilsMirt {
 
-// How much harder than its set-up values a boss is.
-struct Difficulty {
-  int levelsPastFirst = 0;  // from 1 on, the boss has more kinds of attack
-  float speedFactor = 1;
-  float timerFactor = 1;  // of its short rest and its wait before an attack
-};
+using tank::Difficulty;
 
 // In the current mode and level, for a boss that is first met in `firstLevel`.
 Difficulty DifficultyOfBoss(E_LevelId firstLevel);

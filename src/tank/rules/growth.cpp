@@ -1,55 +1,18 @@
 #include "tank/rules/growth.h"
 
 #include "core/state/creature_records.h"
-#include "core/state/cs_tank.h"
 #include "core/state/gb.h"
 
 namespace mirt::UtilsMirt {
-namespace {
-
-constexpr int kMealsInFirstLevel = 2;
-
-struct Nourishment {
-  E_FoodQuality food;
-  int mealsWhenSmall;
-  int mealsWhenMedium;
-  float hungerRatioWhenLarge;
-};
-
-constexpr Nourishment kPellets[] = {
-    {E_FoodQuality::One, 3, 5, CS::RATIO_TIMER_HUNGRY__FOOD_QUALITY_ONE},
-    {E_FoodQuality::Two, 2, 4, CS::RATIO_TIMER_HUNGRY__FOOD_QUALITY_TWO},
-    {E_FoodQuality::Three, 2, 3, CS::RATIO_TIMER_HUNGRY__FOOD_QUALITY_THREE},
-    {E_FoodQuality::Four, 1, 2, CS::RATIO_TIMER_HUNGRY__FOOD_QUALITY_FOUR},
-};
-
-Nourishment NourishmentOf(E_FoodQuality food) {
-  for (const Nourishment& pellet : kPellets) {
-    if (pellet.food == food) return pellet;
-  }
-  return {food, 1, 1, 1};
-}
-
-}  // namespace
 
 bool IsFirstFish(const M_FishSaved& mFishSaved) {
-  return mFishSaved.isFirstFish &&
-         (GB.modeGame == E_Mode::Adventure || GB.modeGame == E_Mode::Rush);
+  return tank::IsFirstFish(GB.modeGame, mFishSaved.isFirstFish);
 }
 
 int CalculateTimesEatToGrow(E_FishId fishType, E_FishChildId fishChildId, E_FoodQuality foodQuality,
                             bool isFirstFish) {
-  const bool isSmall = fishChildId == E_FishChildId::Small;
-  if (!isSmall && fishChildId != E_FishChildId::Medium) return 1;
-  if (isFirstFish && GB.levelId == E_LevelId::_1_1) return kMealsInFirstLevel;
-  if (isFirstFish && GB.didShareRewardBoostGrow) return 1;
-  if (fishType != E_FishId::Goldie && fishType != E_FishId::Mom) return 1;
-  const Nourishment pellet = NourishmentOf(foodQuality);
-  return isSmall ? pellet.mealsWhenSmall : pellet.mealsWhenMedium;
-}
-
-float CalculateRatioTimerHungry(E_FoodQuality foodQuality, E_FishChildId fishChildId) {
-  return fishChildId < E_FishChildId::Large ? 1 : NourishmentOf(foodQuality).hungerRatioWhenLarge;
+  return tank::MealsToGrow(fishType, fishChildId, foodQuality, isFirstFish,
+                           {GB.levelId, GB.didShareRewardBoostGrow});
 }
 
 }  // namespace mirt::UtilsMirt

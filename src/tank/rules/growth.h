@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/state/object_ids.h"
+#include "tank/rules/pure/growth.h"
+
+// The rules of `tank/rules/pure/growth.h`, for the profile in `GB`.
 
 namespace mirt {
 
@@ -15,8 +17,7 @@ bool IsFirstFish(const M_FishSaved& mFishSaved);
 int CalculateTimesEatToGrow(E_FishId fishType, E_FishChildId fishChildId, E_FoodQuality foodQuality,
                             bool isFirstFish);
 
-// How much longer than usual this food keeps a fish fed.
-float CalculateRatioTimerHungry(E_FoodQuality foodQuality, E_FishChildId fishChildId);
+using tank::CalculateRatioTimerHungry;
 
 }  // namespace UtilsMirt
 }  // namespace mirt

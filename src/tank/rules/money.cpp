@@ -5,14 +5,9 @@
 #include "core/state/creature_records.h"
 #include "core/state/cs_fish.h"
 #include "core/state/gb.h"
+#include "tank/rules/pure/money.h"
 
 namespace mirt::UtilsMirt {
-namespace {
-
-constexpr int kResalePercentSameDay = 80;
-constexpr int kResalePercentLater = 50;
-
-}  // namespace
 
 void AddMoneyYellow(int value, bool isSaved) {
   GB.moneyYellow += value;
@@ -22,13 +17,11 @@ void AddMoneyYellow(int value, bool isSaved) {
 int CalculatePriceFishVTTank(const M_FishData& fishData, const M_FishSaved& mFishSaved) {
   const Timestamp bought = ParseDateTime(mFishSaved.dateBuyString, false);
   const bool isSameDay = LocalDayNumber(bought) == LocalDayNumber(CalendarNow());
-  return (isSameDay ? kResalePercentSameDay : kResalePercentLater) * fishData.price_Tank / 100;
+  return tank::ResalePriceOfZenFish(fishData.price_Tank, isSameDay);
 }
 
 bool IsCarnivoreType(E_FishId fishId) {
-  using enum E_FishId;
-  const E_FishId kind = CS::DATA_FISH.At(fishId)->fishType;
-  return kind == Piranha || kind == Terrijaw || kind == Clam || kind == Booling;
+  return tank::IsCarnivoreKind(CS::DATA_FISH.At(fishId)->fishType);
 }
 
 }  // namespace mirt::UtilsMirt

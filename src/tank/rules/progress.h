@@ -1,14 +1,15 @@
 #pragma once
 
 #include "core/startup/startup_rules.h"
-#include "core/state/progress_ids.h"
+#include "tank/rules/pure/progress.h"
+
+// The rules of `tank/rules/pure/progress.h`, for the profile in `GB`.
 
 namespace mirt::UtilsMirt {
 
 // Records that `GB.levelId` was won with `GB.starsStage` stars, and moves on to the next level.
 void ProcessWin();
 
-// Whether the main menu has something to announce after the level's first win.
-bool IsLevelForRewardUnlock(E_LevelId level);
+using tank::IsLevelForRewardUnlock;
 
 }  // namespace mirt::UtilsMirt

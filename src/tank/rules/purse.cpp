@@ -5,6 +5,7 @@
 #include "tank/rules/displays.h"
 #include "tank/rules/mode.h"
 #include "tank/rules/money.h"
+#include "tank/rules/pure/money.h"
 #include "tank/rules/run.h"
 
 namespace mirt::UtilsMirt {
@@ -27,7 +28,7 @@ bool IsEnoughMoney(int price, bool isDiamonds) {
 }
 
 bool Buy(int price, bool isDiamonds) {
-  isDiamonds |= isVirtualTank();
+  isDiamonds = tank::PaysInDiamonds(GB.modeGame, isDiamonds);
   if (!IsEnoughMoney(price, isDiamonds)) return false;
   isDiamonds ? AddDiamonds(-price) : AddCoins(-price);
   return true;

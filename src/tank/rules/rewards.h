@@ -1,14 +1,17 @@
 #pragma once
 
 #include "core/startup/startup_rules.h"
+#include "tank/rules/pure/rewards.h"
+
+// The rules of `tank/rules/pure/rewards.h`, for the profile in `GB`.
 
 namespace mirt::UtilsMirt {
 
-// The diamonds that a mini-game's result is worth. Paying them is left to its screen.
-int CalculateGemsRewarded_Pelltoss(int score);
-int CalculateGemsRewarded_Tollwick(int score);
-int CalculateGemsRewarded_Onet(int level, int stars, int score);
-int CalculateGemsRewarded_Match3(int level, int stars, int score);
+// Paying them is left to the mini-game's screen.
+using tank::CalculateGemsRewarded_Match3;
+using tank::CalculateGemsRewarded_Onet;
+using tank::CalculateGemsRewarded_Pelltoss;
+using tank::CalculateGemsRewarded_Tollwick;
 
 // Sets `GB.rewardMoney` and `GB.rewardDna` from `GB.starsStage` and `GB.levelId`, which a win has
 // advanced by then.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/startup/startup_rules.h"
-#include "core/state/object_ids.h"
+#include "tank/rules/pure/score.h"
+
+// The rules of `tank/rules/pure/score.h`, for the profile in `GB`.
 
 namespace mirt::UtilsMirt {
 
@@ -12,7 +14,6 @@ void SetLevel(int level);
 
 // In the current mode and level.
 int ScoreForBoss(E_BossId boss);
-// By the base kind of the fish that ate.
-int ScoreForMeal(E_FishId fishType);
+using tank::ScoreForMeal;
 
 }  // namespace mirt::UtilsMirt

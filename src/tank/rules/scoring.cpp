@@ -2,10 +2,10 @@
 
 #include "core/audio/sound.h"
 #include "core/state/cs_progress.h"
+#include "core/state/gb.h"
 #include "core/state/run_records.h"
 #include "tank/effects/floating_number.h"
 #include "tank/rules/displays.h"
-#include "tank/rules/mode.h"
 #include "tank/rules/run.h"
 #include "tank/rules/score.h"
 
@@ -26,13 +26,12 @@ void IncreaseLevel() {
   PlaySound(acSound_Reward);
 }
 
-// An adventure level's score is counted into the player's level by the screen that follows a win.
 void AddScore(int score) {
   M_GameSaved& run = CurrentRun();
   if (run.isFinished) return;
   GB.score += score;
   run.scoreStage += score;
-  if (!IsAdventure() && GB.score >= GB.scoreLevelUp) IncreaseLevel();
+  if (tank::LevelsUpInTank(GB.modeGame, GB.score, GB.scoreLevelUp)) IncreaseLevel();
 }
 
 void AddPlayerScore_BossDead(E_BossId bossId, Vec2 position) {
