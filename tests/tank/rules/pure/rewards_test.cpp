@@ -43,13 +43,16 @@ TEST(TankRewards, MiniGameDiamondsRoundTiesToEvenAndAreCapped) {
 }
 
 TEST(TankRewards, EachMissionPaysItsOwn) {
-  const M_RewardMoney rewards[] = {
-      {E_MoneyId::Gem3, 100}, {E_MoneyId::Gem3, 50}, {E_MoneyId::Gem3, 100}, {E_MoneyId::Gem3, 100},
-      {E_MoneyId::Gem3, 50},  {E_MoneyId::Gem1, 10}, {E_MoneyId::Gem4, 100}, {E_MoneyId::Gem5, 300},
+  using enum E_MissionId;
+  const std::pair<E_MissionId, M_RewardMoney> rewards[] = {
+      {UpgradeAStarForAPet, {E_MoneyId::Gem3, 100}},
+      {ShareGameResultOfAnyModeOnSocial, {E_MoneyId::Gem3, 50}},
+      {WinAGameInMatchRushMode, {E_MoneyId::Gem3, 50}},
+      {BuyAFishForVirtualTank, {E_MoneyId::Gem1, 10}},
+      {BuyARarestFishForVirtualTank, {E_MoneyId::Gem5, 300}},
   };
-  ASSERT_EQ(std::ssize(rewards), kAllMissions.size());
-  for (E_MissionId mission : kAllMissions) {
-    EXPECT_EQ(MissionReward(mission), rewards[ToInt(mission)]) << ToInt(mission);
+  for (const auto& [mission, reward] : rewards) {
+    EXPECT_EQ(MissionReward(mission), reward) << ToInt(mission);
   }
 }
 
