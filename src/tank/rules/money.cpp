@@ -5,7 +5,6 @@
 #include "core/state/creature_records.h"
 #include "core/state/cs_fish.h"
 #include "core/state/gb.h"
-#include "tank/rules/pure/money.h"
 
 namespace mirt::UtilsMirt {
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/state/object_ids.h"
+#include "tank/rules/pure/money.h"
+
+// The rules of `tank/rules/pure/money.h`, for the profile in `GB`, and the diamonds that it holds.
 
 namespace mirt {
 

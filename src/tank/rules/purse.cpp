@@ -5,7 +5,6 @@
 #include "tank/rules/displays.h"
 #include "tank/rules/mode.h"
 #include "tank/rules/money.h"
-#include "tank/rules/pure/money.h"
 #include "tank/rules/run.h"
 
 namespace mirt::UtilsMirt {

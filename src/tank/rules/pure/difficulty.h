@@ -20,8 +20,6 @@ Difficulty DifficultyOfBoss(E_Mode mode, E_LevelId level, E_LevelId firstLevel);
 struct BossStrength {
   int health = 0;
   float gunRatio = 1;
-
-  bool operator==(const BossStrength&) const = default;
 };
 
 BossStrength StrengthOfBoss(E_BossId boss, E_Mode mode, E_LevelId level);

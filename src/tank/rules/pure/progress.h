@@ -22,8 +22,6 @@ struct Win {
   int levelForReward = 0;         // whose unlock the main menu is to announce, or 0
   bool completesMission = false;  // the mission of winning an adventure level
   bool willShowCup = false;       // the last level was won for the first time
-
-  bool operator==(const Win&) const = default;
 };
 
 Win WinOf(const WonLevel& won, E_LevelId lastLevel);
@@ -31,7 +29,7 @@ Win WinOf(const WonLevel& won, E_LevelId lastLevel);
 // Whether the main menu has something to announce after the level's first win.
 bool IsLevelForRewardUnlock(E_LevelId level);
 
-// The pets that the player may take into a level, in the order of the pet lists.
+// The pets that the player may take into a level, in the order in which they come.
 std::vector<E_PetId> PetsUnlocked(E_LevelId levelMax, bool didShareRewardRarePet);
 
 }  // namespace mirt::tank
