@@ -25,6 +25,15 @@ constexpr float kCalendarDelay = 1;
 
 bool HasJustUnlocked(const ModeUnlock& mode) { return GB.levelMax == Offset(mode.after, 1); }
 
+// The mode that the first win of `level` announces. Match-three rush opens after 4-9, which has no
+// reward of its own: it is announced when the adventure ends, as its button begins to pulse, unless
+// it has been played by then.
+const ModeUnlock* AnnouncedAfter(E_LevelId level) {
+  if (level == kAllLevels.last) return GB.didPlayModeMatchRush ? nullptr : &kMatchRushUnlock;
+  const auto* mode = std::ranges::find(kModeUnlocks, level, &ModeUnlock::after);
+  return mode == std::end(kModeUnlocks) ? nullptr : mode;
+}
+
 }  // namespace
 
 void MainMenu::FinalizeUI() {
@@ -69,9 +78,8 @@ void MainMenu::PulseNextButton() {
 }
 
 bool MainMenu::ShowGuideUnlocked() {
-  const auto* mode = std::ranges::find(kModeUnlocks, static_cast<E_LevelId>(GB.levelId_ForReward),
-                                       &ModeUnlock::after);
-  if (mode == std::end(kModeUnlocks)) return false;
+  const ModeUnlock* mode = AnnouncedAfter(static_cast<E_LevelId>(GB.levelId_ForReward));
+  if (!mode) return false;
   Say(ScriptLocalization::aNew_game_mode_unlocked() + mode->name());
   return true;
 }

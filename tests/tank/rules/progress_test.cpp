@@ -56,7 +56,7 @@ TEST_F(ProgressTest, TheAdventureUnlocksEachChestsPetAndEndsWithTheCup) {
     ASSERT_EQ(GB.petsUnlocked, chestPets) << ToInt(level);
     EXPECT_EQ(GB.willShowCupInMainMenu, level == _5_9);
   }
-  EXPECT_THAT(rewarded, ElementsAre(6, 9, 18, 27, 36, 45));
+  EXPECT_THAT(rewarded, ElementsAre(6, 9, 18, 27, 45));
   EXPECT_EQ(GB.levelId, _5_9);
   Win(_5_9, 3);
   EXPECT_FALSE(GB.willShowCupInMainMenu);

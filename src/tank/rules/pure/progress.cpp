@@ -9,7 +9,9 @@ namespace {
 using enum E_LevelId;
 using enum E_PetId;
 
-constexpr E_LevelId kRewardLevels[] = {_1_6, _1_9, _2_9, _3_9, _4_9, _5_9};
+// The modes that open after 1-6, 1-9, 2-9 and 3-9, and the end of the adventure. Match-three rush,
+// which opens after 4-9, waits for the end to be announced.
+constexpr E_LevelId kRewardLevels[] = {_1_6, _1_9, _2_9, _3_9, _5_9};
 constexpr E_LevelId kMissionFromLevel = _1_5;
 
 struct PetUnlock {
