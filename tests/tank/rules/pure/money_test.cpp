@@ -1,5 +1,7 @@
 #include "tank/rules/pure/money.h"
 
+#include <vector>
+
 #include <gmock/gmock.h>
 
 namespace mirt::tank {
@@ -21,10 +23,12 @@ TEST(TankMoney, AZenFishSellsForMoreOnTheDayItWasBought) {
 
 TEST(TankMoney, FourKindsEatOtherFish) {
   using enum E_FishId;
+  std::vector<E_FishId> carnivores;
   for (E_FishId kind : kBaseFish) {
-    const bool isCarnivore = kind == Piranha || kind == Terrijaw || kind == Clam || kind == Booling;
-    EXPECT_EQ(IsCarnivoreKind(kind), isCarnivore) << ToInt(kind);
+    if (IsCarnivoreKind(kind)) carnivores.push_back(kind);
   }
+  EXPECT_THAT(carnivores, testing::UnorderedElementsAre(Piranha, Terrijaw, Clam, Booling));
+  EXPECT_FALSE(IsCarnivoreKind(None));
 }
 
 }  // namespace
