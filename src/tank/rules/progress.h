@@ -10,6 +10,4 @@ namespace mirt::UtilsMirt {
 // Records that `GB.levelId` was won with `GB.starsStage` stars, and moves on to the next level.
 void ProcessWin();
 
-using tank::IsLevelForRewardUnlock;
-
 }  // namespace mirt::UtilsMirt
