@@ -32,26 +32,6 @@ set run.gunId 2
 set run.moneyGreen 100000
 set run.isUnlockToolbarSlot [true,true,true,true,true,true,true])";
 
-// One swap wins it.
-constexpr std::string_view kOneMoveLevel = R"(moves 1
-colors 6
-stars 20 40 5000
-goal sugar
-
-board
-  cells
-    . . . . . .
-    . . . . . .
-    . . . . . .
-    . . . . . .
-    s . . . . .
-  pieces
-    1 1 3 1 4 5
-    4 5 2 4 5 3
-    5 3 4 5 3 4
-    3 4 5 3 4 5
-    0 0 3 0 5 3)";
-
 // Diamonds are spent here on every kind of goods that lasts, and won in every mode. The wins' DNA
 // and diamonds are paid some time after the win.
 constexpr std::string_view kSpree = R"(wait-press Menu/ButtonAdventure
@@ -173,9 +153,8 @@ class LongKillTest : public PlayTest {
     Play(kBefore);
     CloseGame();
     fs::copy(folder, root / "before", fs::copy_options::recursive);
-    std::ofstream(root / "one_move.level") << kOneMoveLevel;
     spree = std::string(kSpree);
-    spree.replace(spree.find("{level}"), 7, (root / "one_move.level").string());
+    spree.replace(spree.find("{level}"), 7, MIRT_TESTS_DIR "/scenarios/match3/one_move.level");
     std::ofstream(script) << spree << "\nwait 1000000\n";
   }
 

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,26 +35,6 @@ wait-press Slot7
 wait-press Slot7
 wait-press Slot7)";
 
-// One swap wins it, and leaves moves over for a long finale.
-constexpr std::string_view kFinaleLevel = R"(moves 12
-colors 6
-stars 20 40 5000
-goal sugar
-
-board
-  cells
-    . . . . . .
-    . . . . . .
-    . . . . . .
-    . . . . . .
-    s . . . . .
-  pieces
-    1 1 3 1 4 5
-    4 5 2 4 5 3
-    5 3 4 5 3 4
-    3 4 5 3 4 5
-    0 0 3 0 5 3)";
-
 // What comes after the winning move, and then a kill, or a close as a player would.
 struct Stop {
   std::string_view afterwards;
@@ -61,16 +42,22 @@ struct Stop {
 };
 
 struct Win {
+  const char* name;
   const char* mode;
   // Ends with the win: the winning move, or the moment its match has reached the goal.
   std::string play;
-  int diamonds;  // 0 when the finale decides
+  int diamonds;  // 0 when the play decides
   int dna;
   std::vector<Stop> stops;
 };
 
+// A kill at each of these moments after the win, and a close.
+const std::vector<Stop> kMoments = {{"wait 0.1"}, {"wait 1.5"}, {"wait 3"},
+                                    {"wait 5"},   {"wait 8"},   {"wait 3", false}};
+
 const Win kWins[] = {
-    {"adventure, a first win of level 5 by buying the chest",
+    {"Adventure",
+     "adventure, a first win of level 5 by buying the chest",
      std::string(kChestBought),
      60,
      4,
@@ -83,31 +70,31 @@ const Win kWins[] = {
       {"wait-press ButtonCollect\nwait 3"},
       {"wait-press ButtonCollect\nwait-press ButtonClaim\nwait 0.3"},
       {"wait-press ButtonCollect\nwait-press ButtonClaim\nwait 0.3", false}}},
-    {"adventure, the claim doubled",
+    {"AdventureDoubled",
+     "adventure, the claim doubled",
      std::string(kChestBought) +
          "\nwait-press ButtonCollect\nads reward\nwait-press ButtonClaimAds",
      120,
      8,
      {{"wait 0.1"}, {"wait 2.3"}}},
-    {"pair-connect level 1",
-     "start pairs 1\nbot",
-     5,
-     0,
-     {{"wait 0.1"}, {"wait 1.5"}, {"wait 3"}, {"wait 5"}, {"wait 8"}}},
-    {"pair-connect level 1, doubled",
+    {"Rush", "a rush scene", "start rush 1\nset rush 0.5\nexpect-within 3 run.isWin true", 0, 0,
+     kMoments},
+    {"Arena", "the arena", "start arena\nbot 5\nuntil GameOver 900", 0, 0, kMoments},
+    {"Gallery", "the shooting gallery", "start gallery\nbot 5\nuntil GameOver 900", 0, 0, kMoments},
+    {"PairConnect", "pair-connect level 1", "start pairs 1\nbot", 5, 0, kMoments},
+    {"PairConnectDoubled",
+     "pair-connect level 1, doubled",
      "start pairs 1\nbot\nads reward\nwait-press ButtonDoubleGems",
      10,
      0,
      {{"wait 0.1"}}},
-    {"match-three, during its finale",
+    {"MatchThreeFinale", "match-three, during its finale",
      R"(start match3-map 1
 level {level}
 expect-within 10 board.ready true
 swap 3 4 2 4
 expect-within 5 board.state "PreWinAnimations")",
-     0,
-     0,
-     {{"wait 0.1"}, {"wait 1.5"}, {"wait 3"}, {"wait 5"}, {"wait 8"}, {"wait 3", false}}},
+     0, 0, kMoments},
 };
 
 struct Holdings {
@@ -133,9 +120,14 @@ Holdings Read(std::span<const platform::JsonNode> answers) {
 
 class LongWinKillTest : public testing::TestWithParam<Win> {
  protected:
+  // The level that one swap wins, with moves left over for a long finale.
   LongWinKillTest() {
     fs::create_directories(folder);
-    std::ofstream(folder / "finale.level") << kFinaleLevel;
+    std::stringstream level;
+    level << std::ifstream(MIRT_TESTS_DIR "/scenarios/match3/one_move.level").rdbuf();
+    std::string text = level.str();
+    text.replace(text.find("\nmoves 1\n"), 9, "\nmoves 12\n");
+    std::ofstream(folder / "finale.level") << text;
   }
   ~LongWinKillTest() override { fs::remove_all(folder); }
 
@@ -196,7 +188,10 @@ TEST_P(LongWinKillTest, TheNextLaunchHasTheRewardOnce) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMode, LongWinKillTest, testing::ValuesIn(kWins));
+void PrintTo(const Win& win, std::ostream* out) { *out << win.mode; }
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, LongWinKillTest, testing::ValuesIn(kWins),
+                         [](const testing::TestParamInfo<Win>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace mirt

@@ -56,7 +56,7 @@ void Winnings::Owe() {
 Winnings Winnings::OfRun() {
   Winnings winnings;
   winnings.owesScore_ = winnings.owesRewards_ = true;
-  winnings.diamonds_ = GB.rewardMoney->quantity;
+  winnings.diamonds_ = GB.rewardMoney ? GB.rewardMoney->quantity : 0;
   // The level has added its score as it went. The count adds it again, this time with level-ups.
   if (IsAdventure()) GB.score = std::max(GB.score - LiveRun().scoreStage, 0);
   return winnings;
