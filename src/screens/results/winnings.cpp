@@ -95,7 +95,6 @@ void Winnings::PayUpTo(int diamonds) {
 void Winnings::Settle() {
   StoreScore();
   if (!std::exchange(owesRewards_, false)) return;
-  paid_ = diamonds_;
   UtilsMirt::PayRewardOwed();
   UtilsMirt::UpdateBarMoneyYellowUI(true);
   UtilsMirt::SyncData(false);

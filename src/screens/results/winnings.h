@@ -20,7 +20,7 @@ class Winnings {
   void StoreScore();
   // Once, while the offer stands.
   bool Double();
-  // Adds that many of the diamonds to the player's, without storing them.
+  // Hands over that many of the diamonds in all, from what the win owes.
   void PayUpTo(int diamonds);
   // Hands over and stores all that is left.
   void Settle();
