@@ -2,6 +2,7 @@
 
 #include "arcade/controls.h"
 #include "core/audio/sound.h"
+#include "core/persistence/reward_owed.h"
 #include "core/scenes/navigation.h"
 #include "engine/input/pointer.h"
 #include "engine/render/screen.h"
@@ -97,8 +98,12 @@ void ArcadeGame::ShowScore(float counted, int levelStart, int levelEnd) const {
                               static_cast<float>(levelEnd - levelStart));
 }
 
+// The reward is owed from the end of the game on, in case the game itself ends before it is paid.
 void ArcadeGame::GameOver(float delay) {
-  if (!std::exchange(isGameOver_, true)) StartRoutine(ShowResult(delay));
+  if (std::exchange(isGameOver_, true)) return;
+  RecordHighScore();
+  UtilsMirt::OweGemsUpTo(gemsOwed_, GemsRewarded());
+  StartRoutine(ShowResult(delay));
 }
 
 Routine ArcadeGame::ShowResult(float delay) {
@@ -124,7 +129,8 @@ void ArcadeGame::RecordHighScore() {
 void ArcadeGame::PayOnce() {
   if (!isGameOver_ || std::exchange(isPaid_, true)) return;
   RecordHighScore();
-  kepLevelComplete.popupRewardGems->Award(GemsRewarded());
+  UtilsMirt::OweGemsUpTo(gemsOwed_, GemsRewarded());
+  kepLevelComplete.popupRewardGems->Award(gemsOwed_);
 }
 
 }  // namespace mirt::arcade

@@ -82,6 +82,7 @@ class ArcadeGame : public Component {
   bool isPaused_ = false;
   bool isGameOver_ = false;
   bool isPaid_ = false;
+  int gemsOwed_ = 0;
 };
 
 // Counts `secondsLeft` down; the frame after it has run out is due, and starts it again.

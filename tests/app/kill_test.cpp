@@ -3,10 +3,12 @@
 
 #include <unistd.h>
 
+#include "core/persistence/json.h"
 #include "core/startup/initer_once.h"
 #include "core/state/gb.h"
 #include "engine/base/random.h"
 #include "platform/platform.h"
+#include "platform/value.h"
 #include "support/play_test.h"
 
 namespace mirt {
@@ -23,13 +25,15 @@ constexpr int kFramesPerSecond = 20;
 constexpr int kShortestDelayBits = 8;
 constexpr int kLongestDelayBits = 15;
 
-// A rich player who has left a level with the second gun.
+// A rich player who has left a level with the second gun, and coins for the chest.
 constexpr std::string_view kBefore = R"(start adventure 12
 set save.ksPlayerMoneyYellow 900000
 set run.gunId 2
+set run.moneyGreen 100000
 set run.isUnlockToolbarSlot [true,true,true,true,true,true,true])";
 
-// Diamonds are only spent here, on every kind of goods that lasts.
+// Diamonds are spent here on every kind of goods that lasts, and won in every mode. The wins' DNA
+// and diamonds are paid some time after the win.
 constexpr std::string_view kSpree = R"(wait-press Menu/ButtonAdventure
 wait-press PopupAlert/ButtonOk
 wait-press Slot6
@@ -42,6 +46,32 @@ wait-press Slot6
 wait-press ButtonDiamonds
 tap 500 400
 wait 2
+wait-press Slot7
+wait-press Slot7
+wait-press Slot7
+wait-press ButtonCollect
+ads reward
+wait-press ButtonClaimAds
+until-gone StageComplete
+start rush 1
+set rush 1
+wait-press StageComplete/ButtonClaim
+until-gone StageComplete
+start pairs 1
+bot
+wait-press ButtonDoubleGems
+wait-press PanelWin/ButtonMenu
+start arena
+bot 5
+until PopupRewardGems 900
+start gallery
+bot 5
+until PopupRewardGems 900
+start match3-map 1
+level {level}
+expect-within 10 board.ready true
+swap 3 4 2 4
+wait-press ButtonNext
 start menu 12
 set GB.level 60
 wait-press BarButtonsExtra/ButtonShop
@@ -74,15 +104,14 @@ wait-press Boost2
 wait-press BuyBoost
 wait 1)";
 
-constexpr const char* kLedger[] = {"save.ksPlayerMoneyYellow",
-                                   "GB.shopFish_IsBought",
+constexpr const char* kLedger[] = {"GB.shopFish_IsBought",
                                    "GB.fishVTTank.0.count",
                                    "GB.fishVTTank.1.count",
                                    "GB.shopBackdrop_IsBought",
                                    "GB.QUANTITY_VT_TANK",
                                    "GB.QUANTITY_SLOT_PET",
                                    "GB.QUANTITY_SLOT_FISH_VT_TANK",
-                                   "GB.PETS_INFO.1150001",
+                                   "GB.PETS_INFO.1150001.stars",
                                    "save.Stripes",
                                    "save.Packages",
                                    "GB.mGameSavedAdventure.gunId"};
@@ -124,7 +153,9 @@ class LongKillTest : public PlayTest {
     Play(kBefore);
     CloseGame();
     fs::copy(folder, root / "before", fs::copy_options::recursive);
-    std::ofstream(script) << kSpree << "\nwait 1000000\n";
+    spree = std::string(kSpree);
+    spree.replace(spree.find("{level}"), 7, MIRT_TESTS_DIR "/scenarios/match3/one_move.level");
+    std::ofstream(script) << spree << "\nwait 1000000\n";
   }
 
   ~LongKillTest() override { options.game.platform.dataDir = root; }
@@ -140,9 +171,19 @@ class LongKillTest : public PlayTest {
     EXPECT_TRUE(GetSession().WaitUntil(isLoaded, 30));
   }
 
-  // The diamonds, and all that they buy.
+  // The diamonds and the DNA, also those that a win still owes: the next launch pays them.
+  // And all that the diamonds buy.
   std::string Ledger() {
-    std::string ledger;
+    const auto number = [](const json::Node* node) {
+      return node ? platform::As<int>(node->Scalar()).value_or(0) : 0;
+    };
+    const json::Node owed = *Play("get save.ksRewardOwed").Find("value");
+    int dna = number(owed.Find("dna"));
+    const json::Node pets = *Play("get save.ksPetsInfo").Find("value");
+    for (const json::Node& pet : pets.children) dna += number(pet.Find("dna"));
+    const int diamonds =
+        number(Play("get save.ksPlayerMoneyYellow").Find("value")) + number(owed.Find("diamonds"));
+    std::string ledger = fmt::format("{} {} ", diamonds, dna);
     for (const char* name : kLedger)
       ledger += platform::NodeToJson(*Play(fmt::format("get {}", name)).Find("value")) + ' ';
     return ledger;
@@ -151,6 +192,7 @@ class LongKillTest : public PlayTest {
   const fs::path root = options.game.platform.dataDir;
   const fs::path folder = root / "game";
   const fs::path script = root / "spree.play";
+  std::string spree;
 };
 
 TEST_F(LongKillTest, NoPriceIsPaidWithoutItsGoodsAndNoGoodsComeFree) {
@@ -158,7 +200,7 @@ TEST_F(LongKillTest, NoPriceIsPaidWithoutItsGoodsAndNoGoodsComeFree) {
   Launch();
   std::vector<std::string> ledgers{Ledger()};
   RestoreFolder();
-  for (const std::string_view line : Split(kSpree, "\n")) {
+  for (const std::string_view line : Split(spree, "\n")) {
     Play(line);
     ledgers.push_back(Ledger());
   }

@@ -49,6 +49,11 @@ void RepairPets(Repairer& repair, ProfileState& profile, const ProfileState& def
     repair.Limit("a pet's rank", pet.stars, 0, CS::STARS_PET_MAX);
     repair.LimitCount("a pet's DNA", pet.dna);
   }
+  M_RewardOwed& owed = profile.rewardOwed;
+  repair.LimitCount("the diamonds owed", owed.diamonds);
+  repair.LimitCount("the DNA owed", owed.dna);
+  repair.ReplaceUnless(owed.dna == 0 || kAllPets.Contains(owed.petId), "the pet owed DNA",
+                       owed.petId, E_PetId::CollectMoneyBottom);
   repair.KeepIf("the list of rush pets", profile.ARRAY_SELECTED_PETS_RUSH,
                 [](E_PetId pet) { return kAllPets.Contains(pet); });
 }

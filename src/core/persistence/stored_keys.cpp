@@ -6,6 +6,7 @@
 
 #include "core/persistence/defaults.h"
 #include "core/persistence/repair.h"
+#include "core/persistence/reward_owed.h"
 #include "core/persistence/save.h"
 #include "core/persistence/sync.h"
 #include "core/state/creature_records.h"
@@ -133,6 +134,7 @@ std::vector<StoredField> ListStoredFields() {
       {KEYSAVED_UUID_FISH_VTTANK, GB.uidFishVTTank},
       {KEYSAVED_PETS_INFO, GB.PETS_INFO},
       {KEYSAVED_MISSION_STATUSES, GB.missionStatuses},
+      {KEYSAVED_REWARD_OWED, GB.rewardOwed},
       {KEYSAVED_FISH_SHOP, GB.ARRAY_FISH_SHOP},
       {KEYSAVED_DAILY_REWARDS, GB.dailyRewards},
       {KEYSAVED_DATE_OPEN, GB.dateOpen},
@@ -219,6 +221,8 @@ void LoadVars() {
   InitVarsDefault_Extra(defaults);
   CheckValidPetsInfo(defaults);
   RepairProfile(GB, defaults);
+  // Left by a game that ended between a win and its payment.
+  UtilsMirt::PayRewardOwed();
 }
 
 void SaveFieldAt(const void* address) {

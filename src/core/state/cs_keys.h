@@ -59,6 +59,7 @@ inline constexpr char KEYSAVED_MODE_MATCH_RUSH_IS_UNLOCKED[] = "ksModeMatchRushI
 inline constexpr char KEYSAVED_MODE_VTTANK_IS_UNLOCKED[] = "ksModeVTTankIsUnlocked";
 inline constexpr char KEYSAVED_MODE_ONET_IS_UNLOCKED[] = "ksModeOnetIsUnlocked";
 inline constexpr char KEYSAVED_PETS_INFO[] = "ksPetsInfo";
+inline constexpr char KEYSAVED_REWARD_OWED[] = "ksRewardOwed";
 inline constexpr char KEYSAVED_VT_TANK[] = "ksVtTank";
 inline constexpr char KEYSAVED_FISH_SHOP[] = "ksFishShop";
 inline constexpr char KEYSAVED_DAILY_REWARDS[] = "ksDailyRewards";

@@ -127,6 +127,7 @@ struct ProfileState {
   OrderedMap<std::string, M_StageSaved> SAVED_STAGES;
   OrderedMap<std::string, M_PetInfo> PETS_INFO;
   OrderedMap<std::string, int> missionStatuses;
+  M_RewardOwed rewardOwed;
 
   std::string dateOpen;
   Timestamp dateNext = 0;  // when tomorrow begins; not stored

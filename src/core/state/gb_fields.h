@@ -77,6 +77,7 @@ void ForEachField(GameState& state, Visitor&& visit) {
   MIRT_VISIT(SAVED_STAGES);
   MIRT_VISIT(PETS_INFO);
   MIRT_VISIT(missionStatuses);
+  MIRT_VISIT(rewardOwed);
   MIRT_VISIT(dateOpen);
   MIRT_VISIT(dateNext);
   MIRT_VISIT(dailyRewards);

@@ -65,4 +65,16 @@ struct M_RewardMoney {
   MIRT_FIELDS(M_RewardMoney, moneyId, quantity);
 };
 
+// What a win has earned and no screen has paid yet. It is stored in the frame of the win, and
+// whatever a screen pays leaves it in the frame of that payment, so that a kill in between loses
+// nothing and nothing is paid twice.
+struct M_RewardOwed {
+  int diamonds = 0;
+  E_PetId petId = E_PetId::None;  // whose DNA
+  int dna = 0;
+  bool isDoubleOffered = false;  // an advertisement may still double the claim
+
+  MIRT_FIELDS(M_RewardOwed, diamonds, petId, dna, isDoubleOffered);
+};
+
 }  // namespace mirt

@@ -21,7 +21,6 @@
 #include "match3/play/level_manager.h"
 #include "match3/scene/flow.h"
 #include "screens/popups/popup_reward_gems.h"
-#include "tank/rules/rewards.h"
 
 namespace mirt::match3 {
 namespace {
@@ -113,9 +112,7 @@ void MenuComplete::SubmitScore() {
 
 void MenuComplete::Pay() {
   if (std::exchange(isPaid_, true)) return;
-  const LevelManager& driver = *LevelManager::THIS;
-  popupRewardGems->Award(
-      UtilsMirt::CalculateGemsRewarded_Match3(driver.currentLevel, driver.stars, driver.Score));
+  popupRewardGems->Award(LevelManager::THIS->gemsWon);
   SyncReward();
 }
 

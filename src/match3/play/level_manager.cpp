@@ -152,7 +152,7 @@ void LevelManager::PrepareGame() {
     return EnableMap(true);
   }
   DisarmBoost();
-  Score = stars = moveID = finishBonusCounter = 0;
+  Score = stars = gemsWon = moveID = finishBonusCounter = 0;
   skipWin = tutorialTime = noTip_ = false;
   EnableMap(false);
   ResetCamera();

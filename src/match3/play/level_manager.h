@@ -117,6 +117,7 @@ class LevelManager : public Component {
   int currentLevel = 1;
   int Score = 0;
   int stars = 0;
+  int gemsWon = 0;  // owed since the winning move; the finale may add to them
   int moveID = 0;
   int combo = 0;               // Matches in this cascade.
   int finishBonusCounter = 0;  // Bonus pieces earned after the win.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/audio/sound.h"
+#include "core/persistence/reward_owed.h"
 #include "core/persistence/sync.h"
 #include "core/state/gb.h"
 #include "engine/base/random.h"
@@ -14,6 +15,7 @@
 #include "match3/play/crossscene_data.h"
 #include "match3/play/level_manager.h"
 #include "match3/play/progress.h"
+#include "tank/rules/rewards.h"
 
 namespace mirt::match3 {
 namespace {
@@ -111,6 +113,8 @@ void LevelManager::EnterGameOver() {
 }
 
 Routine LevelManager::PreWinAnimations() {
+  // The winning move has won the level, and its reward so far.
+  RecordWin();
   OnPreWin.Emit();
   const int leftover = Clamp(levelData.limit, 0, kMostTrails);
   co_await SpendLeftovers(levelData.IsTimed() ? kMostTrails : leftover);
@@ -127,6 +131,8 @@ Routine LevelManager::PreWinAnimations() {
 void LevelManager::RecordWin() {
   // Or the next level would stay locked.
   stars = std::max(stars, 1);
+  UtilsMirt::OweGemsUpTo(gemsWon,
+                         UtilsMirt::CalculateGemsRewarded_Match3(currentLevel, stars, Score));
   if (IsRush()) return;
   StoreWin(currentLevel, stars, Score);
   CrosssceneData::win = true;

@@ -4,11 +4,11 @@
 
 #include "core/audio/sound.h"
 #include "core/localization/localization.h"
+#include "core/persistence/reward_owed.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/scene_object.h"
 #include "pairconnect/screens/game_panel.h"
 #include "screens/popups/popup_reward_gems.h"
-#include "tank/rules/money.h"
 #include "tank/rules/rewards.h"
 
 namespace mirt::pairconnect {
@@ -26,6 +26,7 @@ void LevelCompletePanel::SetData(int levelNumber, int score, int starCount) {
   score_ = score;
   starCount_ = starCount;
   gemsOwed_ = UtilsMirt::CalculateGemsRewarded_Onet(1, starCount, score);
+  UtilsMirt::OweReward({.diamonds = *gemsOwed_, .isDoubleOffered = true});
 }
 
 void LevelCompletePanel::Show() {
@@ -77,9 +78,7 @@ void LevelCompletePanel::Award() {
 void LevelCompletePanel::Settle() {
   StopRoutines();
   if (std::exchange(isCounting_, false)) StopSoundLoop();
-  if (const auto gems = std::exchange(gemsOwed_, std::nullopt); gems > 0) {
-    UtilsMirt::AddMoneyYellow(*gems, true);
-  }
+  if (const auto gems = std::exchange(gemsOwed_, std::nullopt)) UtilsMirt::PayOwedDiamonds(*gems);
 }
 
 void LevelFailedPanel::Show(int levelNumber, bool isTimeUp) {

@@ -18,7 +18,7 @@ class GameMgr;
 // hidden, the app goes to the background or the game is left, they are paid once.
 class LevelCompletePanel : public Component {
  public:
-  // From here on the diamonds are owed.
+  // Owes the diamonds, in the frame of the win.
   void SetData(int levelNumber, int score, int starCount);
   void Show();
   void Hide();

@@ -1,12 +1,12 @@
 #include "screens/popups/popup_reward_gems.h"
 
 #include "core/audio/sound.h"
+#include "core/persistence/reward_owed.h"
 #include "core/services/analytics.h"
 #include "core/services/manager_ads.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/scene_object.h"
 #include "tank/rules/displays.h"
-#include "tank/rules/money.h"
 
 namespace mirt {
 namespace {
@@ -21,7 +21,7 @@ void PopupRewardGems::Award(int gems) {
   Object().SetActive(false);
   gemsRewarded = gems;
   isDoubled_ = false;
-  UtilsMirt::AddMoneyYellow(gems, true);
+  UtilsMirt::PayOwedDiamonds(gems);
   UtilsMirt::UpdateBarMoneyYellowUI(true);
   ShowAmount(gems);
   Object().SetActive(true);
@@ -42,7 +42,7 @@ void PopupRewardGems::ActionButtonDoubleGems() {
 // On real time, as a result panel may have paused its game.
 void PopupRewardGems::DoubleGems() {
   isDoubled_ = true;
-  UtilsMirt::AddMoneyYellow(gemsRewarded, true);
+  if (UtilsMirt::OweAgain(gemsRewarded)) UtilsMirt::PayOwedDiamonds(gemsRewarded);
   UtilsMirt::UpdateBarMoneyYellowUI(true);
   goButtonDoubleGems->SetActive(false);
   tween::Scale(textAmountGems->Object(), kShrunkScale, kShrinkSeconds)

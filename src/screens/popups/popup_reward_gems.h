@@ -8,7 +8,7 @@ namespace mirt {
 // The diamonds won in a mini-game, on its result panel, with an offer to double them.
 class PopupRewardGems : public Component {
  public:
-  // Pays the diamonds and appears.
+  // Pays the diamonds, which the win has owed (reward_owed.h), and appears.
   void Award(int gems);
   void ActionButtonDoubleGems();
 

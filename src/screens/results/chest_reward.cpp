@@ -1,6 +1,7 @@
 #include "screens/results/chest_reward.h"
 
 #include "core/audio/sound.h"
+#include "core/persistence/reward_owed.h"
 #include "core/state/cs_pets.h"
 #include "core/state/cs_screen.h"
 #include "core/state/table_records.h"
@@ -13,11 +14,11 @@
 #include "engine/text/text.h"
 #include "engine/ui/group.h"
 #include "screens/hud/ornaments.h"
+#include "screens/results/result_rules.h"
 #include "screens/results/results.h"
 #include "screens/results/winnings.h"
 #include "tank/level/manager_game.h"
 #include "tank/rules/displays.h"
-#include "tank/rules/money.h"
 
 namespace mirt {
 namespace {
@@ -34,13 +35,10 @@ constexpr float kPetScale = 2.7f;
 
 const M_LevelData& Level() { return *ManagerGame::instance->levelData; }
 
-bool HoldsDiamonds() {
-  return Level().rewardPetId == E_PetId::None && Level().rewardMoneyId != E_MoneyId::None;
-}
-
+// Owed since the win.
 void PayDiamonds() {
-  if (!HoldsDiamonds()) return;
-  UtilsMirt::AddMoneyYellow(Level().rewardQuantity, true);
+  if (!HoldsDiamonds(Level())) return;
+  UtilsMirt::PayOwedDiamonds(Level().rewardQuantity);
   UtilsMirt::UpdateBarMoneyYellowUI(true);
 }
 
@@ -64,7 +62,7 @@ void ChestReward::Init() {
     cgInfo->Object().SetActive(true);
     textTitle->SetText(card->name);
     textDescription->SetText(card->description);
-  } else if (HoldsDiamonds()) {
+  } else if (HoldsDiamonds(Level())) {
     textQuantity->SetText("x" + std::to_string(Level().rewardQuantity));
     goDiamond->SetActive(true);
   }
@@ -104,10 +102,7 @@ void ChestReward::CollectNow() {
 }
 
 // The win itself is stored already, so its rewards must not go with the window.
-void ChestReward::OnQuit() {
-  if (!isDone) PayDiamonds();
-  Winnings::OfRun().Settle();
-}
+void ChestReward::OnQuit() { Winnings::OfRun().Settle(); }
 
 void ChestReward::ShowResult() {
   ManagerGame::instance->HideContentUnderlying();

@@ -9,6 +9,7 @@
 #include "core/state/cs_analytics.h"
 #include "core/state/cs_progress.h"
 #include "core/state/cs_services.h"
+#include "core/state/table_records.h"
 #include "core/utils/format.h"
 #include "tank/rules/mode.h"
 #include "tank/rules/scoring.h"
@@ -17,6 +18,10 @@ namespace mirt {
 
 int RushReward(float percent, int coins) {
   return static_cast<int>(percent * static_cast<float>(coins) / 100);
+}
+
+bool HoldsDiamonds(const M_LevelData& level) {
+  return level.rewardPetId == E_PetId::None && level.rewardMoneyId != E_MoneyId::None;
 }
 
 void AddScoreWithLevelUps(int score) {

@@ -5,8 +5,13 @@
 
 namespace mirt {
 
+struct M_LevelData;
+
 // The diamonds that a rush scene pays for the coins that it ended with.
 int RushReward(float percent, int coins);
+
+// The level-end chest holds diamonds, rather than the pet that the level unlocks, or nothing.
+bool HoldsDiamonds(const M_LevelData& level);
 
 // Adds to the player's score, with a level-up at each threshold. What is over is carried on.
 void AddScoreWithLevelUps(int score);

@@ -43,8 +43,11 @@ void StageComplete::ActionButtonClaimAds() {
 }
 
 void StageComplete::Double() {
+  if (!winnings_.Double()) {
+    StartRoutine(Claim());
+    return;
+  }
   didClaim2X = true;
-  winnings_.Double();
   WriteQuantities();
 
   PlaySound(acSound_Reward);

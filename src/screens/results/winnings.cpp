@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/daily/missions.h"
+#include "core/persistence/reward_owed.h"
 #include "core/persistence/stored_keys.h"
 #include "core/persistence/sync.h"
 #include "core/services/leaderboards.h"
@@ -33,19 +34,31 @@ void RecordRushWin() {
 
 }  // namespace
 
+void Winnings::Owe() {
+  const M_LevelData& level = *ManagerGame::instance->levelData;
+  M_RewardOwed owed{.isDoubleOffered = true};
+  if (IsAdventure()) {
+    UtilsMirt::CalculateRewardsForLevelComplete();
+    owed.diamonds = HoldsDiamonds(level) ? level.rewardQuantity : 0;
+    if (GB.rewardDna) {
+      owed.petId = GB.rewardDna->petId;
+      owed.dna = GB.rewardDna->quantity;
+    }
+  } else {
+    GB.rewardMoney = {E_MoneyId::Gem1, RushReward(level.percentRewardRush, LiveRun().moneyGreen)};
+    GB.rewardDna.reset();
+    RecordRushWin();
+  }
+  owed.diamonds += GB.rewardMoney->quantity;
+  UtilsMirt::OweReward(owed);
+}
+
 Winnings Winnings::OfRun() {
   Winnings winnings;
   winnings.owesScore_ = winnings.owesRewards_ = true;
-  if (IsAdventure()) {
-    UtilsMirt::CalculateRewardsForLevelComplete();
-    winnings.diamonds_ = GB.rewardMoney->quantity;
-    // The level has added its score as it went. The count adds it again, this time with level-ups.
-    GB.score = std::max(GB.score - LiveRun().scoreStage, 0);
-  } else {
-    winnings.diamonds_ =
-        RushReward(ManagerGame::instance->levelData->percentRewardRush, LiveRun().moneyGreen);
-    GB.rewardDna.reset();
-  }
+  winnings.diamonds_ = GB.rewardMoney ? GB.rewardMoney->quantity : 0;
+  // The level has added its score as it went. The count adds it again, this time with level-ups.
+  if (IsAdventure()) GB.score = std::max(GB.score - LiveRun().scoreStage, 0);
   return winnings;
 }
 
@@ -65,27 +78,25 @@ void Winnings::StoreScore() {
   }
 }
 
-void Winnings::Double() {
+bool Winnings::Double() {
+  if (!UtilsMirt::OweAgain(diamonds_, GB.rewardDna ? GB.rewardDna->quantity : 0)) return false;
   diamonds_ *= 2;
-  if (IsAdventure()) GB.rewardMoney->quantity = diamonds_;
+  GB.rewardMoney->quantity = diamonds_;
   if (GB.rewardDna) GB.rewardDna->quantity *= 2;
+  return true;
 }
 
+// Stored at every step, with what is still owed, so that the two always add up to the reward.
 void Winnings::PayUpTo(int diamonds) {
-  UtilsMirt::AddMoneyYellow(diamonds - std::exchange(paid_, diamonds), false);
+  UtilsMirt::PayOwedDiamonds(diamonds - std::exchange(paid_, diamonds));
   UtilsMirt::UpdateBarMoneyYellowUI(false);
 }
 
 void Winnings::Settle() {
   StoreScore();
   if (!std::exchange(owesRewards_, false)) return;
-  UtilsMirt::AddMoneyYellow(diamonds_ - std::exchange(paid_, diamonds_), true);
+  UtilsMirt::PayRewardOwed();
   UtilsMirt::UpdateBarMoneyYellowUI(true);
-  if (!IsAdventure()) RecordRushWin();
-  if (GB.rewardDna) {
-    GB.PETS_INFO[KeyOf(GB.rewardDna->petId)].dna += GB.rewardDna->quantity;
-    SaveField(GB.PETS_INFO);
-  }
   UtilsMirt::SyncData(false);
 }
 

@@ -2,11 +2,15 @@
 
 namespace mirt {
 
-// What a won run earns: its score, diamonds, and the DNA in `GB.rewardDna`. The level-complete
-// screen hands it over bit by bit, and nothing is handed over twice.
+// What a won run earns: its score, diamonds, and the DNA in `GB.rewardDna`. The win owes the
+// rewards (`GB.rewardOwed`), and the chest and the level-complete screen hand them over bit by bit,
+// from that record, so that nothing is handed over twice or lost to a kill.
 class Winnings {
  public:
-  // Draws the rewards of the run in the tank. Once for each win.
+  // Draws the rewards of the run in the tank and owes them, the chest's diamonds too. In the frame
+  // of the win, once for each win.
+  static void Owe();
+  // What the level-complete screen shows and hands over.
   static Winnings OfRun();
 
   int Diamonds() const { return diamonds_; }
@@ -14,8 +18,9 @@ class Winnings {
   void CountScoreUpTo(int score);
   // Counts the rest of the score, and stores and submits it.
   void StoreScore();
-  void Double();
-  // Adds that many of the diamonds to the player's, without storing them.
+  // Once, while the offer stands.
+  bool Double();
+  // Hands over that many of the diamonds in all, from what the win owes.
   void PayUpTo(int diamonds);
   // Hands over and stores all that is left.
   void Settle();

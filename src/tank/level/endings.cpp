@@ -11,6 +11,7 @@
 #include "screens/hud/hud.h"
 #include "screens/results/chest_reward.h"
 #include "screens/results/results.h"
+#include "screens/results/winnings.h"
 #include "tank/level/level_rules.h"
 #include "tank/level/manager_game.h"
 #include "tank/level/population.h"
@@ -80,6 +81,7 @@ void ManagerGame::WinAdventure() {
   Slot(kSlotChest).Lock(false);
   GB.starsStage = CalculateStars(*mGameSaved);
   UtilsMirt::ProcessWin();
+  Winnings::Owe();
   RemoveAllBosses(true);
   canvas->SetMode(Canvas::Mode::Camera);
   StartRoutine(DropChest(this));
@@ -88,6 +90,7 @@ void ManagerGame::WinAdventure() {
 void ManagerGame::FinishRush() {
   GB.starsStage = kRushStars;
   Finish(*mGameSaved, true);
+  Winnings::Owe();
   RemoveAllBosses(true);
   HideContentUnderlying();
   UtilsMirt::ShowStageComplete();

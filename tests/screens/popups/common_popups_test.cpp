@@ -1,4 +1,6 @@
+#include "core/persistence/reward_owed.h"
 #include "core/services/manager_ads.h"
+#include "core/state/gb.h"
 #include "engine/ui/place.h"
 #include "screens/popups/popup_alert.h"
 #include "screens/popups/popup_input.h"
@@ -43,6 +45,7 @@ TEST_F(CommonPopupsTest, AnInputHandsOverItsTextOnce) {
 TEST_F(CommonPopupsTest, ARewardIsDoubledOnlyByAWholeAdvertisement) {
   ManagerAds::InitAds();
   GB.moneyYellow = 0;
+  UtilsMirt::OweReward({.diamonds = 500, .isDoubleOffered = true});
   PopupRewardGems& reward = BuildPopupRewardGems(UtilsMirt::ParentOrCanvas(), ui::Centre());
   reward.Award(500);
   for (const auto script : {platform::AdScript::Close, platform::AdScript::Reward}) {
@@ -55,6 +58,7 @@ TEST_F(CommonPopupsTest, ARewardIsDoubledOnlyByAWholeAdvertisement) {
   EXPECT_EQ(GB.moneyYellow, 1000);
   EXPECT_EQ(reward.textAmountGems->GetText(), "+1000");
   EXPECT_FALSE(reward.goButtonDoubleGems->IsActive());
+  EXPECT_EQ(GB.rewardOwed, M_RewardOwed{});
 }
 
 }  // namespace

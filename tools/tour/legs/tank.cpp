@@ -45,7 +45,7 @@ void Adventure(Tour& tour) {
 
 void Rush(Tour& tour) {
   tour.Play("start rush 2; wait 3; stop start; bot 100; stop play");
-  UtilsMirt::ShowStageComplete();
+  ManagerGame::instance->FinishRush();
   tour.Play("until ButtonClaim; wait 2; stop complete; start rush; wait 3");
   UtilsMirt::ShowStageFailed();
   tour.Play("wait 3; stop failed");

@@ -1,0 +1,60 @@
+#include "core/persistence/reward_owed.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/persistence/stored_keys.h"
+#include "core/state/gb.h"
+
+namespace mirt::UtilsMirt {
+
+void OweReward(const M_RewardOwed& reward) {
+  M_RewardOwed& owed = GB.rewardOwed;
+  // DNA is owed to one pet at a time: what an earlier win left goes to its pet now.
+  if (reward.dna > 0 && owed.dna > 0 && owed.petId != reward.petId) PayRewardOwed();
+  owed.diamonds += reward.diamonds;
+  if (reward.dna > 0) {
+    owed.petId = reward.petId;
+    owed.dna += reward.dna;
+  }
+  owed.isDoubleOffered = reward.isDoubleOffered;
+  SaveField(GB.rewardOwed);
+}
+
+void OweGemsUpTo(int& owedSoFar, int gems) {
+  if (gems <= owedSoFar) return;
+  OweReward({.diamonds = gems - std::exchange(owedSoFar, gems), .isDoubleOffered = true});
+}
+
+void PayOwedDiamonds(int diamonds) {
+  const int paid = std::clamp(diamonds, 0, GB.rewardOwed.diamonds);
+  if (paid == 0) return;
+  GB.rewardOwed.diamonds -= paid;
+  GB.moneyYellow += paid;
+  SaveField(GB.rewardOwed);
+  SaveField(GB.moneyYellow);
+}
+
+bool OweAgain(int diamonds, int dna) {
+  M_RewardOwed& owed = GB.rewardOwed;
+  if (!std::exchange(owed.isDoubleOffered, false)) return false;
+  owed.diamonds += diamonds;
+  if (owed.petId != E_PetId::None) owed.dna += dna;
+  SaveField(GB.rewardOwed);
+  return true;
+}
+
+void PayRewardOwed() {
+  const M_RewardOwed owed = std::exchange(GB.rewardOwed, {});
+  if (owed == M_RewardOwed{}) return;
+  GB.moneyYellow += owed.diamonds;
+  SaveField(GB.moneyYellow);
+  if (owed.dna > 0) {
+    GB.PETS_INFO[KeyOf(owed.petId)].dna += owed.dna;
+    SaveField(GB.PETS_INFO);
+  }
+  SaveField(GB.rewardOwed);
+  GB.triggerSync = true;
+}
+
+}  // namespace mirt::UtilsMirt
