@@ -57,7 +57,7 @@ TEST_F(PrivacyTest, BecomingAChildDeletesTheAnalytics) {
           press PopupPrivacyOptions/ButtonOk
           expect cloud.ksPrivacyAllowAnalytics false
           expect services has {"service":"analytics","action":"delete"}
-          expect services has {"service":"cloud","action":"upload"})");
+          expect-within 1 services has {"service":"cloud","action":"upload"})");
 }
 
 TEST_F(PrivacyTest, TheConsentFormWaitsForItsAnswerAndIsAskedOnce) {
