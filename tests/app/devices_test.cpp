@@ -180,7 +180,9 @@ TEST_F(DevicesTest, AHangingCloudFolderMakesAnOfflineStartAndLetsTheGameClose) {
   EXPECT_EQ(ToInt(GB.levelMax), 13);
   const auto closing = std::chrono::steady_clock::now();
   CloseGame();
-  EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(1));
+  const std::chrono::duration<double> closed = std::chrono::steady_clock::now() - closing;
+  EXPECT_LT(closed.count(), 1);
+  RecordProperty("closing_seconds", std::to_string(closed.count()));
 
   // The offline progress goes up once the folder answers again.
   profile.Answer(uploaded);

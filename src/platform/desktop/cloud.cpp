@@ -146,8 +146,9 @@ class FolderCloudStore final : public CloudStore, public Tracked {
                    Keep(*merging->written);
                    // What was written again meanwhile goes with the next upload.
                    for (const auto& [key, value] : waiting) {
-                     if (const Value* now = waiting_.Find(key); now && *now == value)
+                     if (const Value* now = waiting_.Find(key); now && *now == value) {
                        waiting_.Remove(key);
+                     }
                    }
                    presence_ = Presence::Present;
                    Accept();
