@@ -75,11 +75,14 @@ bool RunInWindow(RunOptions options) {
 
     std::string error;
     const auto game = Game::Open(options.game, error);
-    if (game)
-      Play(game->GetEngine(), window, renderer);
-    else
+    if (!game) {
       LogError("{}", error);
-    return game != nullptr;
+      // Started from a menu, the player would otherwise see a window come and go.
+      window.ShowError(error);
+      return false;
+    }
+    Play(game->GetEngine(), window, renderer);
+    return true;
   } catch (const GraphicsError& error) {
     LogError("{}", error.what());
     return false;

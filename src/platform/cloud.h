@@ -23,16 +23,20 @@ class CloudStore : public Store {
   // Follows each `Fetch` and `Upload` in a later frame, and tells whether it succeeded.
   Signal<bool> onSynchronized;
 
+  // As far as the last look could tell. Never waits for the folder.
   virtual bool IsReachable() const = 0;
+  // A `Fetch` or `Upload` has not been answered yet.
+  virtual bool IsSynchronizing() const = 0;
   virtual CloudStanding Standing() const = 0;
   // Looks past the waiting writes.
   virtual const Value* FindFetched(std::string_view key) const = 0;
   virtual std::vector<std::string> FetchedKeys() const = 0;
 
-  // Brings the copy up to date before it returns. Uploads nothing.
-  virtual void Fetch() = 0;
+  // Brings the copy up to date. Uploads nothing. `done` comes before `onSynchronized`; a request
+  // that takes too long is given up, and fails.
+  virtual void Fetch(Callback<bool> done = nullptr) = 0;
   // Fetches, and adds the waiting writes to the profile unless that is unknown.
-  virtual void Upload() = 0;
+  virtual void Upload(Callback<bool> done = nullptr) = 0;
 
   // Says that the game has loaded, or chosen not to load, the profile as last fetched.
   virtual void Accept() = 0;

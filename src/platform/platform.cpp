@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/base/log.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr std::string_view kSaveFile = "/mirtsuper.es3";
 constexpr std::string_view kPreferencesFile = "/preferences.db";
 constexpr int kFramesBetweenRetries = 60;
+// What is asked of the cloud as the game closes may take this long, and is left behind after.
+constexpr std::chrono::milliseconds kClosingPatience{500};
 
 Platform* current = nullptr;
 
@@ -42,6 +45,7 @@ void Prepare(Context& context, const Options& options) {
   context.isScripted = options.isScripted;
   context.outside = options.outside;
   context.shell = options.isScripted ? MakeSilentShell() : MakeDesktopShell();
+  context.cloudFolder = std::make_unique<CloudFolder>(context.folders.cloud, options.isScripted);
 }
 
 }  // namespace
@@ -113,6 +117,15 @@ std::unique_ptr<Platform> Platform::Open(const Options& options, std::string& er
 Platform::Platform(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) { current = this; }
 
 Platform::~Platform() {
+  // What the game asked of the cloud as it closed. An upload follows its fetch, so an answer may
+  // ask for more.
+  CloudFolder& cloudFolder = *parts_->context.cloudFolder;
+  const auto deadline = std::chrono::steady_clock::now() + kClosingPatience;
+  while (parts_->cloud->IsSynchronizing() && std::chrono::steady_clock::now() < deadline) {
+    if (cloudFolder.IsBusy() && !cloudFolder.AwaitIdle(deadline)) break;
+    cloudFolder.Poll();
+    parts_->context.answers.Deliver();
+  }
   if (const std::string error = parts_->WriteFiles(); !error.empty()) {
     LogError("The latest progress could not be saved: {}", error);
   } else {
@@ -124,6 +137,7 @@ Platform::~Platform() {
 
 void Platform::Poll() {
   parts_->context.onPoll.Emit();
+  parts_->context.cloudFolder->Poll();
   parts_->context.answers.Deliver();
 }
 

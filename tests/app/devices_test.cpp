@@ -1,9 +1,13 @@
+#include <fstream>
+
 #include "core/persistence/save.h"
 #include "core/persistence/stored_keys.h"
 #include "core/persistence/sync.h"
 #include "core/startup/initer_once.h"
 #include "core/state/gb.h"
+#include "engine/base/files.h"
 #include "platform/cloud.h"
+#include "support/hanging_file.h"
 #include "support/play_test.h"
 #include "support/test_platform.h"
 
@@ -156,6 +160,38 @@ TEST_F(DevicesTest, ACloudThatNeverAnswersMakesAnOfflineStart) {
   Play("until MainMenu");
   EXPECT_FALSE(GB.IsAvailableInternet);
   EXPECT_EQ(GB.moneyYellow, 500);
+}
+
+TEST_F(DevicesTest, AHangingCloudFolderMakesAnOfflineStartAndLetsTheGameClose) {
+  for (const std::string& device : {home, away}) {
+    std::ofstream(device + "/settings.json") << R"({"playerName": "Ann"})";
+  }
+  BeginAtHome();
+  CloseGame();
+  const std::string uploaded = *ReadFile(cloud.Path("profile-Ann.json"));
+  std::filesystem::remove(cloud.Path("profile-Ann.json"));
+  HangingFile profile(cloud.Path("profile-Ann.json"));
+
+  Launch(home);
+  Play(R"(until MainMenu 20
+          expect GB.IsAvailableInternet false
+          expect GB.moneyYellow 500
+          adventure 12)");
+  EXPECT_EQ(ToInt(GB.levelMax), 13);
+  const auto closing = std::chrono::steady_clock::now();
+  CloseGame();
+  const std::chrono::duration<double> closed = std::chrono::steady_clock::now() - closing;
+  EXPECT_LT(closed.count(), 1);
+  RecordProperty("closing_seconds", std::to_string(closed.count()));
+
+  // The offline progress goes up once the folder answers again.
+  profile.Answer(uploaded);
+  Launch(home);
+  EXPECT_TRUE(GB.IsAvailableInternet);
+  Earn(800);
+  Launch(away);
+  EXPECT_EQ(ToInt(GB.levelMax), 13);
+  EXPECT_EQ(GB.moneyYellow, 800);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "core/state/cs_screen.h"
 #include "core/state/gb.h"
 #include "engine/audio/audio.h"
@@ -54,7 +57,7 @@ TEST_F(PrivacyTest, BecomingAChildDeletesTheAnalytics) {
           press PopupPrivacyOptions/ButtonOk
           expect cloud.ksPrivacyAllowAnalytics false
           expect services has {"service":"analytics","action":"delete"}
-          expect services has {"service":"cloud","action":"upload"})");
+          expect-within 1 services has {"service":"cloud","action":"upload"})");
 }
 
 TEST_F(PrivacyTest, TheConsentFormWaitsForItsAnswerAndIsAskedOnce) {
@@ -73,7 +76,23 @@ TEST_F(PrivacyTest, TheConsentFormWaitsForItsAnswerAndIsAskedOnce) {
   Play("step 2\nexpect pressable.ButtonConsentForm true");
 }
 
-using LaunchTest = PlayTest;
+class LaunchTest : public PlayTest {
+ protected:
+  // The loudest sample of the mix over a launch's first half second, heard frame by frame.
+  float LoudestIntro() {
+    constexpr int kFrames = 30;
+    CloseGame();
+    EXPECT_TRUE(audio::OpenLoopbackDevice());
+    GetSession();  // Its first frame starts the intro.
+    float peak = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      for (const float sample : audio::RenderLoopback(audio::kLoopbackRate / 60))
+        peak = std::max(peak, std::abs(sample));
+      GetSession().Step();
+    }
+    return peak;
+  }
+};
 
 TEST_F(LaunchTest, TheLanguageAndTheVolumesHoldFromTheSplashOn) {
   Play(R"(wait-press Button_ja
@@ -87,6 +106,14 @@ TEST_F(LaunchTest, TheLanguageAndTheVolumesHoldFromTheSplashOn) {
   Play("step 5");
   EXPECT_EQ(TextLanguage(), "ja");
   EXPECT_EQ(GroupGain(AudioGroup::Effects), 0);
+}
+
+TEST_F(LaunchTest, AMutedPlayerHearsNothingFromTheFirstFrame) {
+  EXPECT_GT(LoudestIntro(), 0.05f) << "a first launch plays the intro at its default level";
+  Play("start menu\nset save.ksSettingSoundDetail 0.0");
+  EXPECT_EQ(LoudestIntro(), 0);
+  Play("set save.ksSettingSoundDetail 0.5");
+  EXPECT_GT(LoudestIntro(), 0.02f);
 }
 
 TEST_F(LaunchTest, FishAreSmallerOnlyOnASquareScreen) {

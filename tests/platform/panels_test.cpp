@@ -157,6 +157,7 @@ TEST_F(PanelsTest, LeaderboardsRankEachPlayersBestAlsoOneMadeOffline) {
   EXPECT_EQ(NextFrame(), "ok;error;ok;");
 
   service.ShowLeaderboards({{.id = "rush"}, {.id = "pairs"}});
+  EXPECT_EQ(NextFrame(), "");
   std::string table;
   for (const LeaderboardRow& row : boards.at(0).rows) {
     table +=

@@ -52,6 +52,7 @@ TEST(Settings, ANamedCloudFolderIsNotCreatedAndNoNameLeavesIt) {
 
   std::filesystem::create_directory(device.folder.Path("drive"));
   device->GetCloud().Upload();
+  device->Poll();
   EXPECT_TRUE(std::filesystem::exists(device.folder.Path("drive/profile-..%2FAnn.json")));
 }
 

@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <limits>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/files.h"
+#include "platform/desktop/entry_file.h"
 #include "support/full_disk.h"
 #include "support/test_platform.h"
 
@@ -12,8 +14,24 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::string_view kSaveFile = "mirtsuper.es3";
+
+// Where SQLite keeps the number that a file's writer gave it, big-endian.
+void SetFormatNumber(std::string& file, int number) {
+  constexpr std::size_t kOffset = 60;
+  for (int i = 0; i < 4; ++i) file[kOffset + i] = static_cast<char>(number >> (24 - 8 * i));
+}
+
+std::vector<std::string> FilesIn(const TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+    names.push_back(file.path().filename());
+  }
+  std::ranges::sort(names);
+  return names;
+}
 
 TEST(Store, ReadsBackEveryKindExactlyAfterARestart) {
   const Entries entries = {{"bool", true},
@@ -140,6 +158,59 @@ TEST(Store, AWholeLaunchOnAFullDiskLeavesTheProfileIntact) {
   device.Restart();
   EXPECT_EQ(device->GetSaveHealth(), StoreHealth::Sound);
   EXPECT_EQ(device->GetSaveStore().GetInt("level"), 7);
+}
+
+TEST(Store, AFileOfANewerFormatIsNeverTouchedAndTheGameSaysWhy) {
+  const std::string_view files[] = {kSaveFile, "preferences.db", "mirtsuper.es3.good"};
+  for (const std::string_view file : files) {
+    SCOPED_TRACE(file);
+    TestPlatform device;
+    device->GetSaveStore().Set("level", 3);
+    device->GetPreferences().Set("volume", 1);
+    device.Close();
+    // The good copy matters only when the file itself is gone.
+    if (file.ends_with(".good")) std::filesystem::remove(device.folder.Path(kSaveFile));
+    std::string content = *ReadFile(device.folder.Path(file));
+    SetFormatNumber(content, EntryFile::kFormat + 1);
+    device.folder.Write(file, content);
+    const auto filesBefore = FilesIn(device.folder);
+
+    std::string error;
+    const Options options{.dataDir = device.folder.Path(), .isScripted = true};
+    for (int launch = 0; launch < 2; ++launch) {
+      EXPECT_EQ(Platform::Open(options, error), nullptr);
+      EXPECT_THAT(error, HasSubstr("saved by a newer version of the game"));
+      EXPECT_THAT(error, HasSubstr(file));
+    }
+    EXPECT_EQ(ReadFile(device.folder.Path(file)), content);
+    EXPECT_EQ(FilesIn(device.folder), filesBefore);
+  }
+}
+
+TEST(Store, AFileOfAnOlderFormatIsReadAsBefore) {
+  TestPlatform device;
+  device->GetSaveStore().Set("level", 3);
+  device.Close();
+  std::string content = *ReadFile(device.folder.Path(kSaveFile));
+  SetFormatNumber(content, 0);
+  device.folder.Write(kSaveFile, content);
+  device.Restart();
+  EXPECT_EQ(device->GetSaveHealth(), StoreHealth::Sound);
+  EXPECT_EQ(device->GetSaveStore().GetInt("level"), 3);
+}
+
+TEST(Store, AFailedWriteNamesTheStepThatFailed) {
+  TestPlatform device;
+  std::string reason;
+  Tracked owner;
+  device->onSaveFailed.Connect(owner, [&](const std::string& error) { reason = error; });
+  // The first write builds the file aside and renames it, which a folder in its place stops.
+  std::filesystem::create_directories(device.folder.Path("mirtsuper.es3/in the way"));
+  device->GetSaveStore().Set("level", 2);
+  device->Commit();
+  EXPECT_THAT(reason, HasSubstr("Is a directory"));
+  EXPECT_THAT(reason, Not(HasSubstr("no room")));
+  TakeLoggedErrors();
 }
 
 TEST(Store, ASecondCopyAndAnUnusableFolderAreRefusedWithAReason) {

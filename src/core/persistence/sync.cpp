@@ -35,12 +35,26 @@ void SetChecksumCloud(int checksum) {
   SaveInt(CS::KEYSAVED_CHECKSUM_CLOUD, checksum, true, true);
 }
 
-// The counter in `GB` is 0 after an offline start, and stale once another device has uploaded.
-bool FetchForUpload() {
-  if (!IsAvailableInternet()) return false;
-  Cloud().Fetch();
+// Offline, the generation goes on here alone, and the writes wait for the next upload.
+void GoOnOffline() { SetChecksumLocal(Next(GB.checksumLocal)); }
+
+// What was given up is tried again with the next call.
+void RetryUnless(bool isDone) {
+  if (!isDone) GB.triggerSync = true;
+}
+
+// The counter in `GB` is 0 after an offline start, and stale once another device has uploaded, so
+// the new generation is chosen once the profile has been fetched.
+void UploadIfFetched(bool isFetched) {
   const CloudStanding standing = Cloud().Standing();
-  return standing != CloudStanding::Unreached && standing != CloudStanding::Unknown;
+  if (!isFetched || standing == CloudStanding::Unreached || standing == CloudStanding::Unknown) {
+    GoOnOffline();
+    RetryUnless(isFetched);
+    return;
+  }
+  SetChecksumCloud(Next(std::max(GB.checksumCloud, FetchedChecksum())));
+  SetChecksumLocal(GB.checksumCloud);
+  Cloud().Upload(&RetryUnless);
 }
 
 }  // namespace
@@ -48,16 +62,11 @@ bool FetchForUpload() {
 bool IsAvailableInternet() { return Cloud().IsReachable(); }
 
 void SyncData(bool is1stTime) {
-  if (!std::exchange(GB.triggerSync, false)) return;
-  if (is1stTime) {
-    Cloud().Fetch();
-  } else if (FetchForUpload()) {
-    SetChecksumCloud(Next(std::max(GB.checksumCloud, FetchedChecksum())));
-    SetChecksumLocal(GB.checksumCloud);
-    Cloud().Upload();
-  } else {
-    SetChecksumLocal(Next(GB.checksumLocal));
-  }
+  // One at a time: what is saved meanwhile goes up with the next.
+  if (!GB.triggerSync || (!is1stTime && Cloud().IsSynchronizing())) return;
+  GB.triggerSync = false;
+  // The fetch looks at the folder anew, which may have come back.
+  Cloud().Fetch(is1stTime ? nullptr : &UploadIfFetched);
 }
 
 void LoadChecksums() {

@@ -4,18 +4,21 @@
 #include "core/fx/attention.h"
 #include "core/localization/localize.h"
 #include "core/localization/sea_facts.h"
+#include "core/persistence/save.h"
 #include "core/persistence/stored_keys.h"
 #include "core/scenes/scene_transitor.h"
 #include "core/services/cross_promo.h"
 #include "core/services/manager_ads.h"
 #include "core/startup/first_launch.h"
 #include "core/startup/save_watch.h"
+#include "core/state/cs_keys.h"
 #include "core/state/cs_scenes.h"
 #include "core/state/cs_services.h"
 #include "core/state/gb.h"
 #include "core/ui/alert.h"
 #include "core/utils/delay.h"
 #include "engine/base/log.h"
+#include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
@@ -47,6 +50,15 @@ void RecordInstall() {
   GB.appInstallType = CS::APP_INSTALL_TYPE_NEW;
 }
 
+// The profile loads only once the cloud has answered, and a muted player must not hear the intro
+// meanwhile. What this device stored last will do; a first launch has the defaults.
+void ApplyStoredVolumes() {
+  using UtilsMirt::Load;
+  GB.settingSoundDetail = Clamp01(Load(CS::KEYSAVED_SETTING_SOUND_DETAIL, GB.settingSoundDetail));
+  GB.settingMusicDetail = Clamp01(Load(CS::KEYSAVED_SETTING_MUSIC_DETAIL, GB.settingMusicDetail));
+  UpdateVolumeMixer();
+}
+
 }  // namespace
 
 void Splash::OnCreate() {
@@ -58,6 +70,7 @@ void Splash::OnCreate() {
 }
 
 void Splash::OnStart() {
+  ApplyStoredVolumes();
   PlaySound(acSound_Intro);
   const auto keepAnswer = [this](const std::string& error) {
     if (!consentUpdate_) consentUpdate_ = error;

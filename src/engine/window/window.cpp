@@ -99,4 +99,9 @@ Vec2 Window::DeviceSize() const { return Measure(window_.get(), SDL_GL_GetDrawab
 
 void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
 
+void Window::ShowError(const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_.get()), message.c_str(),
+                           window_.get());
+}
+
 }  // namespace mirt

@@ -46,6 +46,8 @@ class Window {
   Vec2 DeviceSize() const;
   // Shows what was drawn.
   void Present();
+  // Waits until the player has read it.
+  void ShowError(const std::string& message);
 
  private:
   class Video;

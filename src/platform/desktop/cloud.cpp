@@ -1,3 +1,4 @@
+#include <optional>
 #include <random>
 
 #include "engine/base/files.h"
@@ -21,6 +22,67 @@ constexpr std::string_view kPath = "$path";
 std::string NewStamp() {
   std::random_device random;
   return fmt::format("{:08x}{:08x}", random(), random());
+}
+
+enum class Presence { Unreached, Missing, Present };
+
+// What the thread of the cloud folder found. It is logged on the main thread.
+struct Reading {
+  Presence presence = Presence::Unreached;
+  Entries entries;
+  bool isUnreadable = false;
+  std::string setAsidePath;
+};
+
+struct Merging {
+  // None while another device holds the profile.
+  std::optional<Reading> reading;
+  // What the profile holds now, when it was written.
+  std::optional<Entries> written;
+};
+
+// What the device last accepted, which an upload must match.
+struct Acceptance {
+  std::string id;
+  std::string path;
+};
+
+bool IsUnknown(const Reading& reading, const Acceptance& accepted, const std::string& path) {
+  if (reading.presence != Presence::Present) return false;
+  // A known profile may have been moved, or made anew in its old place after a loss.
+  return As<std::string>(reading.entries, kId) != accepted.id && accepted.path != path;
+}
+
+Reading ReadProfileFile(const std::string& path) {
+  if (!Exists(path)) return {.presence = Presence::Missing};
+  const auto text = ReadFile(path);
+  if (!text) return {.isUnreadable = true};
+  if (auto entries = EntriesFromJson(*text); entries && As<std::string>(*entries, kId)) {
+    return {.presence = Presence::Present, .entries = std::move(*entries)};
+  }
+  std::string newPath = SetAside(path);
+  if (newPath.empty()) return {};
+  return {.presence = Presence::Missing, .setAsidePath = std::move(newPath)};
+}
+
+// `fetched` is the device's copy, of which a missing profile is made anew.
+Merging MergeIntoProfile(const std::string& path, const Entries& waiting, const Entries& fetched,
+                         const Acceptance& accepted) {
+  // Some shared folders have no locks; replacing the file is atomic all the same.
+  const FileLock lock(path + ".lock", kLockPatienceMilliseconds);
+  if (lock.IsHeldByAnother()) return {};
+  Merging merging{.reading = ReadProfileFile(path)};
+  const Reading& reading = *merging.reading;
+  if (reading.presence == Presence::Unreached || IsUnknown(reading, accepted, path)) {
+    return merging;
+  }
+  const Entries& base = reading.presence == Presence::Present ? reading.entries : fetched;
+  Entries profile = waiting;
+  profile[std::string(kRevision)] = NewStamp();
+  profile.insert(base.begin(), base.end());
+  profile.emplace(kId, NewStamp());
+  if (ReplaceFile(path, EntriesToJson(profile))) merging.written = std::move(profile);
+  return merging;
 }
 
 class FolderCloudStore final : public CloudStore, public Tracked {
@@ -51,23 +113,47 @@ class FolderCloudStore final : public CloudStore, public Tracked {
 
   void Set(std::string_view key, Value value) override { waiting_.Set(key, std::move(value)); }
   bool IsReachable() const override { return context_.IsCloudReachable(); }
+  bool IsSynchronizing() const override { return unanswered_ > 0; }
 
   CloudStanding Standing() const override {
     if (presence_ == Presence::Unreached) return CloudStanding::Unreached;
     if (presence_ == Presence::Missing) return CloudStanding::Missing;
-    // A known profile may have been moved, or made anew in its old place after a loss.
     if (!IsAsAccepted(kId) && accepted_.GetString(kPath) != path_) return CloudStanding::Unknown;
     return IsAsAccepted(kRevision) ? CloudStanding::Current : CloudStanding::Changed;
   }
 
-  void Fetch() override {
+  void Fetch(Callback<bool> done) override {
     context_.requests.Add("cloud", "fetch");
-    Announce(ReadProfile());
+    Ask<Reading>([path = path_] { return ReadProfileFile(path); }, std::move(done),
+                 [this](const std::optional<Reading>& reading) {
+                   if (reading) return Take(*reading);
+                   presence_ = Presence::Unreached;
+                   return false;
+                 });
   }
 
-  void Upload() override {
+  void Upload(Callback<bool> done) override {
     context_.requests.Add("cloud", "upload");
-    Announce(IsReachable() && MergeIntoProfile());
+    const Acceptance accepted{accepted_.GetString(kId), accepted_.GetString(kPath)};
+    Entries waiting = waiting_.All();
+    Ask<Merging>([path = path_, waiting, fetched = fetched_.All(),
+                  accepted] { return MergeIntoProfile(path, waiting, fetched, accepted); },
+                 std::move(done),
+                 [this, waiting](const std::optional<Merging>& merging) {
+                   if (!merging || !merging->reading) return false;
+                   Take(*merging->reading);
+                   if (!merging->written) return false;
+                   Keep(*merging->written);
+                   // What was written again meanwhile goes with the next upload.
+                   for (const auto& [key, value] : waiting) {
+                     if (const Value* now = waiting_.Find(key); now && *now == value) {
+                       waiting_.Remove(key);
+                     }
+                   }
+                   presence_ = Presence::Present;
+                   Accept();
+                   return true;
+                 });
   }
 
   void Accept() override {
@@ -86,37 +172,41 @@ class FolderCloudStore final : public CloudStore, public Tracked {
   }
 
  private:
-  enum class Presence { Unreached, Missing, Present };
-
   bool IsAsAccepted(std::string_view key) const {
     return fetched_.GetString(key) == accepted_.GetString(key);
   }
 
-  void Announce(bool isSuccess) {
-    const Action announce(*this, [this, isSuccess] { onSynchronized.Emit(isSuccess); });
+  // Runs `work` on the cloud folder's thread, then `take` with what it found, or with none when
+  // the folder is out of reach or gave no answer in time. `take` tells whether the request
+  // succeeded.
+  template <class Result, class Work, class Take>
+  void Ask(Work work, Callback<bool> done, Take take) {
+    ++unanswered_;
+    if (!context_.CanAskCloud()) return Announce(take(std::nullopt), std::move(done));
+    const auto handBack = [this, done = std::move(done), take](std::optional<Result> result) {
+      Announce(take(result), done);
+    };
+    context_.cloudFolder->Run<Result>(std::move(work), {*this, handBack});
+  }
+
+  void Announce(bool isSuccess, Callback<bool> done) {
+    const Action announce(*this, [this, isSuccess, done = std::move(done)] {
+      --unanswered_;
+      done(isSuccess);
+      onSynchronized.Emit(isSuccess);
+    });
     context_.answers.Post(announce);
   }
 
-  bool ReadProfile() {
-    presence_ = IsReachable() ? ReadProfileFile() : Presence::Unreached;
+  // Whether the profile could be reached.
+  bool Take(const Reading& reading) {
+    presence_ = reading.presence;
+    if (reading.isUnreadable) LogWarning("The cloud profile {} cannot be read.", path_);
+    if (!reading.setAsidePath.empty()) {
+      LogError("The cloud profile is damaged and has been set aside as {}", reading.setAsidePath);
+    }
+    if (presence_ == Presence::Present) Keep(reading.entries);
     return presence_ != Presence::Unreached;
-  }
-
-  Presence ReadProfileFile() {
-    if (!Exists(path_)) return Presence::Missing;
-    const auto text = ReadFile(path_);
-    if (!text) {
-      LogWarning("The cloud profile {} cannot be read.", path_);
-      return Presence::Unreached;
-    }
-    if (const auto entries = EntriesFromJson(*text); entries && As<std::string>(*entries, kId)) {
-      Keep(*entries);
-      return Presence::Present;
-    }
-    const std::string newPath = SetAside(path_);
-    if (newPath.empty()) return Presence::Unreached;
-    LogError("The cloud profile is damaged and has been set aside as {}", newPath);
-    return Presence::Missing;
   }
 
   // Touches only what differs, which keeps the frame's transaction small.
@@ -129,31 +219,13 @@ class FolderCloudStore final : public CloudStore, public Tracked {
     for (const auto& [key, value] : entries) fetched_.Set(key, value);
   }
 
-  bool MergeIntoProfile() {
-    // Some shared folders have no locks; replacing the file is atomic all the same.
-    const FileLock lock(path_ + ".lock", kLockPatienceMilliseconds);
-    if (lock.IsHeldByAnother() || !ReadProfile() || Standing() == CloudStanding::Unknown) {
-      return false;
-    }
-    Entries profile = waiting_.All();
-    profile[std::string(kRevision)] = NewStamp();
-    profile.insert(fetched_.All().begin(), fetched_.All().end());
-    profile.emplace(kId, NewStamp());
-    if (!ReplaceFile(path_, EntriesToJson(profile))) return false;
-
-    Keep(profile);
-    waiting_.Clear();
-    presence_ = Presence::Present;
-    Accept();
-    return true;
-  }
-
   Context& context_;
   std::string path_;
   LocalStore& fetched_;
   LocalStore& waiting_;
   LocalStore& accepted_;
   Presence presence_ = Presence::Unreached;
+  int unanswered_ = 0;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/base/signal.h"
 #include "platform/answers.h"
+#include "platform/desktop/cloud_folder.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/shell.h"
 #include "platform/options.h"
@@ -27,8 +28,12 @@ struct Context : Tracked {
   AnswerQueue answers;
   RequestLog requests;
   Signal<> onPoll;
+  std::unique_ptr<CloudFolder> cloudFolder;
 
+  // As far as the last look could tell, so that asking never waits for the folder.
   bool IsCloudReachable() const;
+  // Whether work for the cloud folder has a chance. It looks at the folder anew.
+  bool CanAskCloud() const;
   // The player's own file among those in the cloud folder whose names begin with `prefix`.
   std::string CloudFile(std::string_view prefix) const;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -12,6 +13,12 @@ namespace {
 
 constexpr const char* kGoodCopy = ".good";
 constexpr const char* kJournal = "-wal";
+
+// The error, or empty. The file is closed when it returns.
+std::string WriteNewFile(const std::string& path, std::span<const EntryChange> changes) {
+  EntryFile file(path);
+  return file.Write(changes) ? "" : file.Error();
+}
 
 // Builds the file under another name, so that `path` never holds half of one.
 bool WriteWholeFile(const std::string& path, const Sections& sections, std::string& error) {
@@ -25,22 +32,18 @@ bool WriteWholeFile(const std::string& path, const Sections& sections, std::stri
     std::remove((draft + kJournal).c_str());
   };
   removeDraft();
-  error = path + ": there is no room for it";
-  if (EntryFile file(draft); !file.Write(changes)) {
-    error = file.Error();
-    removeDraft();
-    return false;
-  }
+  error = WriteNewFile(draft, changes);
   // A journal that is left over after closing holds what did not fit into the file.
-  const bool isWhole = !Exists(draft + kJournal) && std::rename(draft.c_str(), path.c_str()) == 0;
+  if (error.empty() && Exists(draft + kJournal)) error = path + ": there is no room for it";
+  if (error.empty()) error = Rename(draft, path);
   removeDraft();
-  return isWhole;
+  return error.empty();
 }
 
 bool SetAsideWithJournal(const std::string& path, const std::string& reason) {
   const std::string newPath = SetAside(path);
   if (newPath.empty()) return false;
-  std::rename((path + kJournal).c_str(), (newPath + kJournal).c_str());
+  if (Exists(path + kJournal)) Rename(path + kJournal, newPath + kJournal);
   LogError("A saved file is damaged and has been set aside as {} ({})", newPath, reason);
   return true;
 }
@@ -130,8 +133,7 @@ Sections Database::Snapshot() const {
 bool Database::Load(std::string& error) {
   if (!Exists(path_)) {
     std::remove((path_ + kJournal).c_str());
-    LoadGoodCopy();
-    return true;
+    return LoadGoodCopy(error);
   }
   Sections sections;
   const EntryFile::Outcome outcome = file_.Read(sections);
@@ -143,27 +145,33 @@ bool Database::Load(std::string& error) {
   }
   if (outcome == EntryFile::Outcome::Damaged && SetAsideWithJournal(path_, file_.Error())) {
     health_ = StoreHealth::Lost;
-    LoadGoodCopy();
-    return true;
+    return LoadGoodCopy(error);
   }
-  error = "The saved game cannot be read: " + file_.Error();
+  error = outcome == EntryFile::Outcome::Newer ? file_.Error()
+                                               : "The saved game cannot be read: " + file_.Error();
   return false;
 }
 
-void Database::LoadGoodCopy() {
+bool Database::LoadGoodCopy(std::string& error) {
   const std::string path = path_ + kGoodCopy;
-  if (!Exists(path)) return;
+  if (!Exists(path)) return true;
   Sections sections;
-  if (EntryFile copy(path); copy.Read(sections) != EntryFile::Outcome::Read) {
+  EntryFile copy(path);
+  if (const EntryFile::Outcome outcome = copy.Read(sections); outcome != EntryFile::Outcome::Read) {
+    if (outcome == EntryFile::Outcome::Newer) {
+      error = copy.Error();
+      return false;
+    }
     SetAsideWithJournal(path, copy.Error());
     health_ = StoreHealth::Lost;
-    return;
+    return true;
   }
   for (auto& [name, entries] : sections) {
     for (auto& [key, value] : entries) Section(name).Set(key, std::move(value));
   }
   health_ = StoreHealth::Restored;
   LogWarning("The good copy {} is used in place of {}", path, path_);
+  return true;
 }
 
 }  // namespace mirt::platform

@@ -33,7 +33,8 @@ class Database {
   Table& TableNamed(std::string_view name);
   Sections Snapshot() const;
   bool Load(std::string& error);
-  void LoadGoodCopy();
+  // False when the copy is of a newer format.
+  bool LoadGoodCopy(std::string& error);
 
   std::string path_;
   EntryFile file_;

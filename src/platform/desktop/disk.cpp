@@ -18,6 +18,19 @@ namespace {
 // Narrowed by the user's umask.
 constexpr int kFileMode = 0666;
 
+// A file's name lives in its folder, which is not written out with the file itself.
+std::string SyncFolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path();
+  const int file = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // Some shared folders cannot be synchronised, and do without.
+  const bool isSynced = file >= 0 && (fsync(file) == 0 || errno == EINVAL || errno == ENOTSUP);
+  const int error = errno;
+  if (file >= 0) close(file);
+  return isSynced
+             ? ""
+             : fmt::format("{}: its folder cannot be written out: {}", path, std::strerror(error));
+}
+
 }  // namespace
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0 || errno != ENOENT; }
@@ -35,13 +48,22 @@ void MakeFolders(const std::string& path) {
 
 bool ReplaceFile(const std::string& path, std::string_view content) {
   GError* error = nullptr;
-  if (g_file_set_contents_full(path.c_str(), content.data(), std::ssize(content),
-                               G_FILE_SET_CONTENTS_CONSISTENT, kFileMode, &error)) {
-    return true;
+  if (!g_file_set_contents_full(path.c_str(), content.data(), std::ssize(content),
+                                G_FILE_SET_CONTENTS_CONSISTENT, kFileMode, &error)) {
+    LogWarning("{}", error->message);
+    g_error_free(error);
+    return false;
   }
-  LogWarning("{}", error->message);
-  g_error_free(error);
-  return false;
+  const std::string folderError = SyncFolderOf(path);
+  if (!folderError.empty()) LogWarning("{}", folderError);
+  return folderError.empty();
+}
+
+std::string Rename(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    return fmt::format("{}: it cannot be replaced: {}", to, std::strerror(errno));
+  }
+  return SyncFolderOf(to);
 }
 
 std::string UnusedPath(std::string_view stem, std::string_view suffix) {
@@ -52,8 +74,10 @@ std::string UnusedPath(std::string_view stem, std::string_view suffix) {
 }
 
 std::string SetAside(const std::string& path) {
-  const std::string newPath = UnusedPath(path + ".damaged");
-  return std::rename(path.c_str(), newPath.c_str()) == 0 ? newPath : "";
+  std::string newPath = UnusedPath(path + ".damaged");
+  if (std::rename(path.c_str(), newPath.c_str()) != 0) return "";
+  if (const std::string error = SyncFolderOf(newPath); !error.empty()) LogWarning("{}", error);
+  return newPath;
 }
 
 FileLock::FileLock(const std::string& path, int patienceMilliseconds)

@@ -13,6 +13,10 @@ void MakeFolders(const std::string& path);
 // A reader sees the old content or the new, also after a power cut. Logs a failure.
 bool ReplaceFile(const std::string& path, std::string_view content);
 
+// Makes the new name last through a power cut, as the folder is written to the disk at once. The
+// error, or empty.
+std::string Rename(const std::string& from, const std::string& to);
+
 // The first of "stem-1suffix", "stem-2suffix"... that is free.
 std::string UnusedPath(std::string_view stem, std::string_view suffix = {});
 

@@ -1,6 +1,8 @@
 #include "platform/desktop/entry_file.h"
 
+#include <array>
 #include <cstdint>
+#include <fstream>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -52,24 +54,39 @@ std::int64_t Checksum(std::string_view section, std::string_view key, std::strin
   return hash;
 }
 
+// As its header says, for SQLite itself would add a journal beside the file to read it.
+std::int64_t FormatInHeader(const std::string& path) {
+  constexpr std::string_view kMagic("SQLite format 3", 16);
+  constexpr std::size_t kFormatAt = 60;
+  std::array<unsigned char, 100> header{};
+  std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
+  if (!std::equal(kMagic.begin(), kMagic.end(), header.begin())) return 0;
+  std::int64_t number = 0;
+  for (std::size_t i = kFormatAt; i < kFormatAt + 4; ++i) number = number << 8 | header[i];
+  return number;
+}
+
 }  // namespace
 
 EntryFile::Outcome EntryFile::Read(Sections& sections) {
-  if (Connect() && CheckIntegrity() && ReadRows(sections)) return Outcome::Read;
+  if (!CheckFormat(FormatInHeader(path_))) return Outcome::Newer;
+  if (Connect() && CheckFormat() && CheckIntegrity() && ReadRows(sections)) return Outcome::Read;
   sections.clear();
   // Closing would otherwise fold the journal into the very file that must be left as it is.
   if (connection_)
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   connection_.reset();
+  if (isNewer_) return Outcome::Newer;
   return isDamaged_ ? Outcome::Damaged : Outcome::Inaccessible;
 }
 
 bool EntryFile::Write(std::span<const EntryChange> changes) {
-  isReadyToWrite_ =
-      isReadyToWrite_ ||
-      (Connect() && Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                            "CREATE TABLE IF NOT EXISTS entries (section TEXT, key TEXT, json TEXT,"
-                            "  checksum INTEGER, PRIMARY KEY (section, key))"));
+  static const std::string setUp = fmt::format(
+      "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA user_version = {};"
+      "CREATE TABLE IF NOT EXISTS entries (section TEXT, key TEXT, json TEXT,"
+      "  checksum INTEGER, PRIMARY KEY (section, key))",
+      kFormat);
+  isReadyToWrite_ = isReadyToWrite_ || (Connect() && CheckFormat() && Execute(setUp.c_str()));
   if (isReadyToWrite_ && Execute("BEGIN") && WriteRows(changes) && Execute("COMMIT")) return true;
   // Closing rolls back, and the next attempt starts from a clean slate.
   connection_.reset();
@@ -88,6 +105,22 @@ bool EntryFile::Connect() {
 
 bool EntryFile::Execute(const char* sql) {
   return sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK || Fail();
+}
+
+bool EntryFile::CheckFormat() {
+  Statement format(connection_.get(), "PRAGMA user_version");
+  if (!format || format.Step() != SQLITE_ROW) return Fail();
+  return CheckFormat(format.Number(0));
+}
+
+bool EntryFile::CheckFormat(std::int64_t number) {
+  if (number <= kFormat) return true;
+  isNewer_ = true;
+  error_ = fmt::format(
+      "{} was saved by a newer version of the game. Update the game to play on: this version "
+      "leaves the file as it is.",
+      path_);
+  return false;
 }
 
 bool EntryFile::CheckIntegrity() {

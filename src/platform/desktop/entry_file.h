@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -20,10 +21,19 @@ struct EntryChange {
   const Value* value;  // Null removes the entry.
 };
 
-// An SQLite file of entries. Every operation gives its outcome and leaves the reason in `Error`.
+// An SQLite file of entries, with the number of its format. Every operation gives its outcome and
+// leaves the reason in `Error`.
 class EntryFile {
  public:
-  enum class Outcome { Read, Damaged, Inaccessible };
+  // Raised with each change of the format. A file without a number is of the first.
+  static constexpr int kFormat = 1;
+
+  enum class Outcome {
+    Read,
+    Damaged,
+    Inaccessible,
+    Newer,  // A later version of the game wrote it. It is never written to.
+  };
 
   explicit EntryFile(std::string path) : path_(std::move(path)) {}
 
@@ -39,6 +49,8 @@ class EntryFile {
 
   bool Connect();
   bool Execute(const char* sql);
+  bool CheckFormat();
+  bool CheckFormat(std::int64_t number);
   bool CheckIntegrity();
   bool ReadRows(Sections& sections);
   bool WriteRows(std::span<const EntryChange> changes);
@@ -49,6 +61,7 @@ class EntryFile {
   Connection connection_{nullptr, nullptr};
   bool isReadyToWrite_ = false;
   bool isDamaged_ = false;
+  bool isNewer_ = false;
   std::string error_;
 };
 

@@ -19,6 +19,40 @@ Entries ReadScores(const std::string& path) {
   return EntriesFromJson(ReadFile(path).value_or("")).value_or(Entries{});
 }
 
+// What the cloud folder holds of the player's own scores, and of the others'.
+struct Published {
+  Entries own;
+  bool isWritten = false;
+  std::vector<Entries> others;
+};
+
+// The player's other devices may have done better. Runs on the cloud folder's thread.
+Published Publish(const std::string& path, Entries scores) {
+  Published published{.own = ReadScores(path)};
+  for (const auto& [boardId, value] : published.own) {
+    const auto score = As<int>(&value);
+    const auto own = As<int>(scores, boardId);
+    if (score && (!own || *score > *own)) scores[boardId] = *score;
+  }
+  published.isWritten = scores == published.own || ReplaceFile(path, EntriesToJson(scores));
+  return published;
+}
+
+std::vector<Entries> ReadOtherPlayers(const std::string& folder, const std::string& ownFile) {
+  namespace fs = std::filesystem;
+  std::vector<Entries> players;
+  const fs::path ownName = fs::path(ownFile).filename();
+  std::error_code error;
+  for (fs::directory_iterator file(folder, error), end; !error && file != end;
+       file.increment(error)) {
+    const fs::path name = file->path().filename();
+    if (name != ownName && name.string().starts_with(kFilePrefix) && name.extension() == ".json") {
+      players.push_back(ReadScores(file->path()));
+    }
+  }
+  return players;
+}
+
 void Rank(std::vector<LeaderboardRow>& rows) {
   std::ranges::sort(rows, [](const LeaderboardRow& a, const LeaderboardRow& b) {
     return std::tie(b.score, a.player) < std::tie(a.score, b.player);
@@ -29,7 +63,7 @@ void Rank(std::vector<LeaderboardRow>& rows) {
   }
 }
 
-class FolderGameService final : public GameService {
+class FolderGameService final : public GameService, public Tracked {
  public:
   FolderGameService(Context& context, LocalStore& bestScores)
       : context_(context), bestScores_(bestScores) {}
@@ -45,19 +79,52 @@ class FolderGameService final : public GameService {
   void SubmitScore(std::string_view boardId, int score,
                    Callback<const std::string&> done) override {
     context_.requests.Add("leaderboards", "submit", fmt::format("{} {}", boardId, score));
-    std::string error = "Nobody is signed in.";
-    if (player_) {
-      KeepBest(boardId, score);
-      error = Publish() ? "" : "The cloud folder cannot be reached.";
+    if (!player_) {
+      context_.answers.Post(std::move(done), std::string("Nobody is signed in."));
+      return;
     }
-    context_.answers.Post(std::move(done), std::move(error));
+    KeepBest(boardId, score);
+    AskCloud(false, [this, done = std::move(done)](const std::optional<Published>& published) {
+      const bool isPublished = published && published->isWritten;
+      context_.answers.Post(done, std::string(isPublished ? "" : kUnreached));
+    });
   }
 
   void ShowLeaderboards(std::vector<Leaderboard> boards) override {
     context_.requests.Add("leaderboards", "show", boards.size() == 1 ? boards[0].id : "all");
     if (!player_ || !context_.panels) return;
-    Publish();
-    std::vector<Entries> players = ReadOtherPlayers();
+    AskCloud(true, [this, boards = std::move(boards)](const std::optional<Published>& published) {
+      Show(boards, published ? published->others : std::vector<Entries>{});
+    });
+  }
+
+ private:
+  static constexpr const char* kUnreached = "The cloud folder cannot be reached.";
+
+  // Publishes the player's scores, and reads the others' too if asked. `done` has none when the
+  // folder could not be reached.
+  template <class Done>
+  void AskCloud(bool isReadingOthers, Done done) {
+    if (!context_.CanAskCloud()) return done(std::nullopt);
+    context_.cloudFolder->Run<Published>(
+        [folder = context_.folders.cloud, path = context_.CloudFile(kFilePrefix),
+         scores = OwnScores(), isReadingOthers] {
+          Published published = Publish(path, scores);
+          if (isReadingOthers) published.others = ReadOtherPlayers(folder, path);
+          return published;
+        },
+        {*this, [this, done](std::optional<Published> published) {
+           if (published) {
+             for (const auto& [boardId, value] : published->own) {
+               if (const auto score = As<int>(&value)) KeepBest(boardId, *score);
+             }
+           }
+           done(published);
+         }});
+  }
+
+  void Show(std::vector<Leaderboard> boards, std::vector<Entries> players) {
+    if (!context_.panels) return;
     players.push_back(OwnScores());
     for (Leaderboard& board : boards) {
       for (const Entries& scores : players) {
@@ -72,7 +139,6 @@ class FolderGameService final : public GameService {
     context_.panels->ShowLeaderboards(std::move(boards));
   }
 
- private:
   void KeepBest(std::string_view boardId, int score) {
     bestScores_.Set(boardId, std::max(score, bestScores_.GetInt(boardId, score)));
   }
@@ -81,35 +147,6 @@ class FolderGameService final : public GameService {
     Entries scores = bestScores_.All();
     scores.emplace(kPlayerKey, context_.playerName);
     return scores;
-  }
-
-  // The player's other devices may have done better.
-  bool Publish() {
-    if (!context_.IsCloudReachable()) return false;
-    const std::string path = context_.CloudFile(kFilePrefix);
-    const Entries published = ReadScores(path);
-    for (const auto& [boardId, value] : published) {
-      if (const auto score = As<int>(&value)) KeepBest(boardId, *score);
-    }
-    const Entries scores = OwnScores();
-    return scores == published || ReplaceFile(path, EntriesToJson(scores));
-  }
-
-  std::vector<Entries> ReadOtherPlayers() const {
-    namespace fs = std::filesystem;
-    std::vector<Entries> players;
-    if (!context_.IsCloudReachable()) return players;
-    const fs::path ownName = fs::path(context_.CloudFile(kFilePrefix)).filename();
-    std::error_code error;
-    for (fs::directory_iterator file(context_.folders.cloud, error), end; !error && file != end;
-         file.increment(error)) {
-      const fs::path name = file->path().filename();
-      if (name != ownName && name.string().starts_with(kFilePrefix) &&
-          name.extension() == ".json") {
-        players.push_back(ReadScores(file->path()));
-      }
-    }
-    return players;
   }
 
   Context& context_;

@@ -55,6 +55,7 @@ TEST_F(SaveTest, RecordsComeBackEqualThroughEitherStore) {
 
   device->GetSaveStore().Clear();
   Cloud().Fetch();
+  device->Poll();
   MakeCloudNewer();
   EXPECT_EQ(*LoadValue("bosses", SharedList<M_BossSaved>{}).at(0), boss);
   EXPECT_EQ(LoadExisted<std::vector<M_BossSaved>>("bosses").at(0), boss);

@@ -30,6 +30,7 @@ class SyncTest : public testing::Test {
     GB = {};
     GB.IsAvailableInternet = IsAvailableInternet();
     SyncData(true);
+    device->Poll();
     LoadChecksums();
     if (LoadBool(CS::KEYSAVED_IS_1ST_PLAY, true)) {
       SaveBool(CS::KEYSAVED_IS_1ST_PLAY, false);
@@ -41,13 +42,24 @@ class SyncTest : public testing::Test {
     LoadString(CS::KEYSAVED_GAMESAVED_ADVENTURE, "");
     const int level = LoadInt(kLevel, 1);
     if (GB.isPushingDataToCloud) EndPushMode();
+    Settle();
     return level;
+  }
+
+  // A synchronisation fetches in one frame and uploads in the next.
+  static void Sync() {
+    GB.triggerSync = true;
+    SyncData(false);
+    Settle();
+  }
+
+  static void Settle() {
+    for (int frame = 0; frame < 2; ++frame) platform::Services().Poll();
   }
 
   static void Reach(int level) {
     SaveInt(kLevel, level);
-    GB.triggerSync = true;
-    SyncData(false);
+    Sync();
   }
 
   static std::pair<int, int> Counters() { return {GB.checksumLocal, GB.checksumCloud}; }
@@ -58,10 +70,13 @@ class SyncTest : public testing::Test {
 };
 
 TEST_F(SyncTest, TheFirstCallIsAnsweredLaterEvenOffline) {
-  Launch(home, kOffline);
+  home.Restart();
+  home->GetOutside().isNetworkOn = kOffline;
   Tracked owner;
   std::vector<bool> notices;
   home->GetCloud().onSynchronized.Connect(owner, [&](bool isOk) { notices.push_back(isOk); });
+  SyncData(true);
+  EXPECT_TRUE(notices.empty());
   home->Poll();
   home->Poll();
   EXPECT_EQ(notices, std::vector{false});
@@ -71,6 +86,7 @@ TEST_F(SyncTest, ProgressFollowsThePlayerBetweenDevices) {
   Launch(home);
   Reach(4);
   SyncData(false);
+  Settle();
   EXPECT_EQ(Counters(), std::pair(1, 1));
   EXPECT_EQ(Launch(away), 4);
   Reach(6);
@@ -86,8 +102,7 @@ TEST_F(SyncTest, OfflinePlayRunsAheadAndGoesUpWithTheNextSynchronisation) {
   EXPECT_EQ(Counters(), std::pair(4, 0));
 
   EXPECT_EQ(Launch(home), 5);
-  GB.triggerSync = true;
-  SyncData(false);
+  Sync();
   EXPECT_EQ(Counters(), std::pair(2, 2));
   EXPECT_EQ(Launch(away), 5);
 }
@@ -114,8 +129,7 @@ TEST_F(SyncTest, AFreshInstallStartedOfflineUploadsNothingAndThenTakesTheProfile
   Reach(6);
 
   EXPECT_EQ(Launch(away), 30);
-  GB.triggerSync = true;
-  SyncData(false);
+  Sync();
   EXPECT_EQ(Launch(home), 30);
   EXPECT_EQ(Counters(), std::pair(1, 2));
 }

@@ -1,0 +1,62 @@
+#include "platform/desktop/cloud_folder.h"
+
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/time/clock.h"
+#include "platform/cloud.h"
+#include "support/hanging_file.h"
+#include "support/test_platform.h"
+
+namespace mirt::platform {
+namespace {
+
+void PassRealSeconds(double seconds) {
+  for (const double end = RealTime() + seconds; RealTime() < end;) timekeeping::BeginFrame(1);
+}
+
+TEST(CloudFolder, AHangingProfileIsGivenUpAnsweredOnceAndReachedAgainWhenItComesBack) {
+  TempFolder cloud;
+  TestPlatform device(cloud.Path());
+  device.RestartWithSettings(R"({"playerName": "Ann"})");
+  HangingFile profile(cloud.Path("profile-Ann.json"));
+  CloudStore& store = device->GetCloud();
+  Tracked owner;
+  std::vector<bool> answers;
+  const Callback<bool> note{owner, [&](bool isDone) { answers.push_back(isDone); }};
+
+  store.Fetch(note);
+  device->Poll();
+  EXPECT_TRUE(answers.empty());
+  EXPECT_TRUE(store.IsSynchronizing());
+  PassRealSeconds(CloudFolder::kPatienceSeconds);
+  device->Poll();
+  EXPECT_EQ(answers, std::vector{false});
+  EXPECT_FALSE(store.IsReachable());
+  EXPECT_EQ(store.Standing(), CloudStanding::Unreached);
+
+  // Nothing more waits behind the work that hangs.
+  store.Set("level", 5);
+  store.Upload(note);
+  device->Poll();
+  EXPECT_EQ(answers, (std::vector{false, false}));
+
+  profile.Answer(R"({"$id": "1", "$revision": "1", "level": 4})");
+  for (int frame = 0; frame < 500 && !store.IsReachable(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    device->Poll();
+  }
+  EXPECT_TRUE(store.IsReachable());
+  EXPECT_EQ(answers.size(), 2) << "the late answer was given again";
+  EXPECT_EQ(store.GetInt("level"), 5) << "the late reading replaced what waits";
+
+  store.Fetch(note);
+  device->Poll();
+  EXPECT_EQ(answers, (std::vector{false, false, true}));
+  EXPECT_EQ(As<int>(store.FindFetched("level")), 4);
+}
+
+}  // namespace
+}  // namespace mirt::platform
