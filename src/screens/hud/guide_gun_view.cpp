@@ -60,7 +60,10 @@ GuideGun& BuildGuideGun(SceneObject& parent, const Placement& gunSwitch) {
 }
 
 void GuideGun::PointAt(const SceneObject& slot, bool isUpsideDown) {
-  goGuideChest->SetPosition(slot.Position());
+  // At the slot's middle, also while a pulse has moved its pivot towards an edge.
+  const Rect* rect = slot.FindRect();
+  goGuideChest->SetPosition(rect ? slot.ToWorld().Point(rect->LocalBox().Centre())
+                                 : slot.Position());
   textGuideChest->Object().Parent()->GetRect().SetAnchoredPosition(
       {kWordsBesideSlot.x, isUpsideDown ? kWordsBelowSlot : kWordsBesideSlot.y});
 }

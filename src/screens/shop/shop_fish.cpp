@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/daily/daily_shop.h"
@@ -12,7 +14,6 @@
 #include "core/state/gb.h"
 #include "core/state/id_names.h"
 #include "core/ui/dialogs.h"
-#include "core/utils/format.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "screens/shop/cell_shop.h"
@@ -32,7 +33,8 @@ int PriceOf(E_FishId fishId) { return CS::DATA_FISH.At(fishId)->price_Tank; }
 
 // Without leading zeros: "5:3:9".
 std::string TimeToNewOffers() {
-  return UtilsMirt::FormatHoursMinutesSeconds(GB.dateNext - CalendarNow());
+  const Timestamp seconds = std::max<Timestamp>(GB.dateNext - CalendarNow(), 0);
+  return fmt::format("{}:{}:{}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 std::string FishInfo(E_FishId fishId, int slot) {

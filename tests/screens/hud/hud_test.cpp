@@ -73,6 +73,24 @@ TEST_F(HudTest, APulsingSlotStaysOnTheScreen) {
   }
 }
 
+// A pulse moves the slot's pivot towards an edge, and a hint shown meanwhile pointed at the pivot,
+// below the chest.
+TEST_F(HudTest, AHintShownWhileItsSlotPulsesPointsAtTheSlotsMiddle) {
+  Play("start adventure 1\nset run.moneyGreen 99999");
+  ManagerGame& game = *ManagerGame::instance;
+  game.UnlockSlot(E_ButtonToolBarId::Slot7, true);
+  Play("wait 8");
+  const SceneObject& chest = game.Slot(E_ButtonToolBarId::Slot7).Object();
+  const Vec2 middle = chest.ToWorld().Point(chest.FindRect()->LocalBox().Centre());
+  game.NotifyBuyingSlot7();
+  Play("step 1");
+  ASSERT_NE(chest.FindRect()->GetPlacement().pivot, Vec2(0.5f, 0.5f));
+  GuideGun& guide = *FindInScene<GuideGun>();
+  guide.ShowGuideChest(false, "Chest", ToInt(E_ButtonToolBarId::Slot7), 5);
+  EXPECT_NEAR(guide.goGuideChest->Position().x, middle.x, 2);
+  EXPECT_NEAR(guide.goGuideChest->Position().y, middle.y, 2);
+}
+
 // The rush countdown kept the size of an adventure's title, which only the result screen changed.
 TEST_F(HudTest, ARushCountdownIsSmallerThanALevelTitleAndHigher) {
   const auto title = [this](std::string_view mode) {

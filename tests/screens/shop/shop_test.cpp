@@ -2,6 +2,7 @@
 
 #include "core/state/gb.h"
 #include "core/utils/format.h"
+#include "engine/text/text.h"
 #include "support/play_test.h"
 
 namespace mirt {
@@ -65,12 +66,24 @@ TEST_F(ShopTest, AtMidnightTheCountdownStartsAgainAndTheShownFishIsTheOneSold) {
   Play(fmt::format("expect GB.fishVTTank.0.0.fishId {}", ToInt(shown)));
 }
 
-// Five seconds must not read as if the last digit of fifty were cut off.
-TEST_F(ShopTest, TheCountdownOfTheRareFishHasTwoDigitsForItsMinutesAndSeconds) {
+// Without leading zeros, and whole on the card when it is wide.
+TEST_F(ShopTest, TheCountdownOfTheRareFishLeavesOutLeadingZerosAndFitsItsCard) {
   Open("TabFish");
-  Play(fmt::format("clock +{}", GB.dateNext - CalendarNow() - (17 * 3600 + 2 * 60 + 6)));
-  Play(R"(expect-within 2 text.CellFish2/Niche/Countdown "17:02:05"
-          expect text.CellFish6/Niche/Countdown "17:02:05")");
+  // The clock only goes forward, from noon, half a day before the offers change.
+  const std::pair<Timestamp, std::string_view> cases[] = {{11 * 3600 + 58 * 60 + 58, "11:58:58"},
+                                                          {7 * 3600 + 2 * 60 + 5, "7:2:5"}};
+  for (const auto& [left, shown] : cases) {
+    Play(fmt::format("clock +{}", GB.dateNext - CalendarNow() - (left + 1)));
+    Play(fmt::format(R"(expect-within 2 text.CellFish2/Niche/Countdown "{0}"
+                        expect text.CellFish6/Niche/Countdown "{0}")",
+                     shown));
+    for (const char* cell : {"CellFish2", "CellFish6"}) {
+      const Text& countdown =
+          *playtest::FindOne(fmt::format("{}/Niche/Countdown", cell)).object->Get<Text>();
+      EXPECT_FALSE(countdown.Overflows()) << cell << " " << shown;
+      EXPECT_EQ(countdown.UsedFontSize(), countdown.Style().size) << cell << " " << shown;
+    }
+  }
 }
 
 }  // namespace
