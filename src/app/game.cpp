@@ -61,6 +61,8 @@ Game::Game(const Options& options, std::unique_ptr<platform::Platform> platform)
   LoadScene(AllScenes().front().name);
 }
 
-Game::~Game() = default;
+// The engine and its scenes go first, as members are destroyed; the cloud's last answers must
+// reach them before that.
+Game::~Game() { platform_->FinishClosing(); }
 
 }  // namespace mirt

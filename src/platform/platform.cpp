@@ -66,6 +66,7 @@ struct Platform::Parts {
   std::unique_ptr<Web> web;
   std::unique_ptr<RemoteSettings> remoteSettings;
   bool isSaveFailing = false;
+  bool isClosed = false;
   int framesUntilRetry = 0;
 
   bool OpenFiles(std::string& error) {
@@ -117,6 +118,18 @@ std::unique_ptr<Platform> Platform::Open(const Options& options, std::string& er
 Platform::Platform(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) { current = this; }
 
 Platform::~Platform() {
+  FinishClosing();
+  if (const std::string error = parts_->WriteFiles(); !error.empty()) {
+    LogError("The latest progress could not be saved: {}", error);
+  } else {
+    parts_->saveFile->RenewGoodCopy();
+    parts_->preferencesFile->RenewGoodCopy();
+  }
+  if (current == this) current = nullptr;
+}
+
+void Platform::FinishClosing() {
+  if (std::exchange(parts_->isClosed, true)) return;
   // What the game asked of the cloud as it closed. An upload follows its fetch, so an answer may
   // ask for more.
   CloudFolder& cloudFolder = *parts_->context.cloudFolder;
@@ -126,13 +139,6 @@ Platform::~Platform() {
     cloudFolder.Poll();
     parts_->context.answers.Deliver();
   }
-  if (const std::string error = parts_->WriteFiles(); !error.empty()) {
-    LogError("The latest progress could not be saved: {}", error);
-  } else {
-    parts_->saveFile->RenewGoodCopy();
-    parts_->preferencesFile->RenewGoodCopy();
-  }
-  if (current == this) current = nullptr;
 }
 
 void Platform::Poll() {

@@ -41,6 +41,11 @@ class Platform {
   void Poll();
   // Stores the frame's writes, all or none. The last thing before drawing.
   void Commit();
+  // Gives what the game asked of the cloud as it closed a moment to finish, answering on this
+  // thread as a frame would. Call it while those who asked still live: an answer delivered after
+  // their scenes are gone would reach nobody it can serve. Done once; the platform's end calls it
+  // too.
+  void FinishClosing();
 
   LocalStore& GetSaveStore();
   LocalStore& GetPreferences();

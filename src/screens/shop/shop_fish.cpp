@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "core/daily/daily_shop.h"
@@ -14,6 +12,7 @@
 #include "core/state/gb.h"
 #include "core/state/id_names.h"
 #include "core/ui/dialogs.h"
+#include "core/utils/format.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "screens/shop/cell_shop.h"
@@ -31,10 +30,10 @@ constexpr float kDeliveredDelay = 0.5f;
 
 int PriceOf(E_FishId fishId) { return CS::DATA_FISH.At(fishId)->price_Tank; }
 
-// Without leading zeros: "5:3:9".
+// Minutes and seconds take two digits, as every other countdown of the game, so that five seconds
+// never read as the last digit of fifty cut off.
 std::string TimeToNewOffers() {
-  const Timestamp seconds = std::max<Timestamp>(GB.dateNext - CalendarNow(), 0);
-  return fmt::format("{}:{}:{}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return UtilsMirt::FormatHoursMinutesSeconds(GB.dateNext - CalendarNow());
 }
 
 std::string FishInfo(E_FishId fishId, int slot) {

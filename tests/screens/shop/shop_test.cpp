@@ -66,12 +66,12 @@ TEST_F(ShopTest, AtMidnightTheCountdownStartsAgainAndTheShownFishIsTheOneSold) {
   Play(fmt::format("expect GB.fishVTTank.0.0.fishId {}", ToInt(shown)));
 }
 
-// Without leading zeros, and whole on the card when it is wide.
-TEST_F(ShopTest, TheCountdownOfTheRareFishLeavesOutLeadingZerosAndFitsItsCard) {
+// Five seconds must not read as if the last digit of fifty were cut off, and the widest fits.
+TEST_F(ShopTest, TheCountdownOfTheRareFishHasTwoDigitsForItsMinutesAndSecondsAndFitsItsCard) {
   Open("TabFish");
   // The clock only goes forward, from noon, half a day before the offers change.
   const std::pair<Timestamp, std::string_view> cases[] = {{11 * 3600 + 58 * 60 + 58, "11:58:58"},
-                                                          {7 * 3600 + 2 * 60 + 5, "7:2:5"}};
+                                                          {7 * 3600 + 2 * 60 + 5, "07:02:05"}};
   for (const auto& [left, shown] : cases) {
     Play(fmt::format("clock +{}", GB.dateNext - CalendarNow() - (left + 1)));
     Play(fmt::format(R"(expect-within 2 text.CellFish2/Niche/Countdown "{0}"
