@@ -25,3 +25,21 @@ if(MIRT_SANITIZE)
   add_library(sanitizer_setup OBJECT cmake/sanitizers.cpp)
   link_libraries(sanitizer_setup)
 endif()
+
+# Most of a source's compile time goes to parsing the headers that nearly every source includes.
+# The release preset parses them once for each library that asks; the sanitize preset parses every
+# source alone, so that a missing include still fails there.
+option(MIRT_PRECOMPILE "Precompile the headers that nearly every source includes" OFF)
+function(precompile_headers target)
+  if(NOT MIRT_PRECOMPILE)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+  # ccache can reuse a precompiled header only without its timestamp, and reuse an object built
+  # with one only when told not to look for macros and dates that the header may hide.
+  target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
+                 env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
+  endif()
+endfunction()

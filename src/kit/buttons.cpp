@@ -66,10 +66,11 @@ class LeadingIcon : public Component {
 };
 
 void GreyWhileOff(ui::Button& button, ui::Image& picture) {
-  button.interactableChanged.Connect(picture, [&button, &picture] {
+  const auto grey = [&button, &picture] {
     picture.look.saturation = button.IsInteractable() ? 1 : 0;
     picture.color.a = button.IsInteractable() ? 1 : kGreyedAlpha;
-  });
+  };
+  button.interactableChanged.Connect({picture, button, grey});
 }
 
 ButtonParts GlyphButton(ButtonParts parts, Sprite ToneArt::* shape, Icon icon, Tone tone) {

@@ -30,7 +30,7 @@ void BossOne::Guide() {
   auto& view = hand.Add<SpriteView>(ManagerResource::spriteHand, Sorting{SortingLayer::Effects});
   hand.SetScale(kHandScale);
   tween::Scale(hand, kHandScale * kHandPulse, kHandPulseSeconds).Curve(Ease::InOutQuad).PingPong();
-  tween::After(view, kHandSeconds, [&hand] { hand.Destroy(); });
+  tween::After(view, kHandSeconds, [&view] { view.Object().Destroy(); });
 }
 
 bool BossOne::IsStandingStill() const { return Boss::IsStandingStill() || stateAnimation == Idle; }

@@ -1,7 +1,7 @@
 #include "creatures/fish/prey.h"
 
 #include "core/state/cs_tank.h"
-#include "core/utils/delay.h"
+#include "engine/animation/tween.h"
 #include "engine/render/sprite_view.h"
 #include "engine/scene/scene_object.h"
 #include "tank/entities/fish.h"
@@ -49,15 +49,14 @@ void ShowPreyHint(Fish& hunter, const Victim& victim, int& count) {
   hint.SetScale(kHintScale);
   SceneObject& cloud = hint.AddChild("Cloud");
   cloud.SetLocalPosition(kCloudOffset);
-  auto& bubble = cloud.Add<SpriteView>("items/HintBubble"_sprite);
+  cloud.Add<SpriteView>("items/HintBubble"_sprite);
   SceneObject& content = cloud.AddChild("Victim");
   content.SetScale(victim.scale);
   auto& picture = content.Add<SpriteView>(victim.picture);
   if (victim.glows)
     tween::Field(picture, picture.look.brightness, kGlowBrightness, kGlowSeconds).PingPong();
 
-  DoDelay(bubble, kHintSeconds,
-          [&hint] { tween::Scale(hint, 0, kHintShrinkSeconds).Then(hint, &SceneObject::Destroy); });
+  tween::Scale(hint, 0, kHintShrinkSeconds).Delay(kHintSeconds).Then(hint, &SceneObject::Destroy);
 }
 
 }  // namespace mirt

@@ -56,7 +56,7 @@ void Projectile::Vanish() {
   wake.SetParent(TankRoot(), Keep::World);
   Particles& particles = *wake.Get<Particles>();
   particles.Stop();
-  tween::After(particles, kVfxSeconds, [&wake] { wake.Destroy(); });
+  tween::After(particles, kVfxSeconds, [&particles] { particles.Object().Destroy(); });
   Object().Destroy();
 }
 

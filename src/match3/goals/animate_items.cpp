@@ -18,10 +18,9 @@ constexpr float kTrailSwerve = 2.5f;
 
 // Along a curve that passes the halfway point displaced by `swerve`.
 Tween Fly(SpriteView& view, Vec2 to, Vec2 swerve, float seconds) {
-  SceneObject& object = view.Object();
-  const Vec2 from = object.Position();
-  return tween::Value(view, 0, 1, seconds, [=, &object](float t) {
-    object.SetPosition(Lerp(from, to, t) + swerve * (4 * t * (1 - t)));
+  const Vec2 from = view.Object().Position();
+  return tween::Value(view, 0, 1, seconds, [&view, from, to, swerve](float t) {
+    view.Object().SetPosition(Lerp(from, to, t) + swerve * (4 * t * (1 - t)));
   });
 }
 
@@ -36,9 +35,9 @@ void AnimateItem(Sprite picture, Vec2 from, Vec2 to, Action onArrival) {
   tween::Scale(object, kArrivalScale / view.SizeInUnits().y, seconds).Curve(Ease::InQuad);
   Fly(view, to, {0, DecorationRandom().Float(-2, 0.5f)}, seconds)
       .Curve(Ease::InOutQuad)
-      .Then(view, [&object, to, onArrival] {
+      .Then(view, [&view, to, onArrival] {
         ShowEffect("match3/Collect"_effect, to, kWhite, kOverHudSorting);
-        object.Destroy();
+        view.Object().Destroy();
         onArrival();
       });
 }
@@ -52,7 +51,7 @@ void ShowWinTrail(Vec2 from, Vec2 to) {
   const Vec2 swerve{DecorationRandom().Float(-kTrailSwerve, kTrailSwerve),
                     DecorationRandom().Float(-kTrailSwerve, kTrailSwerve)};
   Fly(view, to, swerve, kTrailSeconds).Then(view, [&view] { view.SetEnabled(false); });
-  tween::After(view, kTrailSeconds + kTrailLingerSeconds, [&object] { object.Destroy(); });
+  tween::After(view, kTrailSeconds + kTrailLingerSeconds, [&view] { view.Object().Destroy(); });
 }
 
 }  // namespace mirt::match3

@@ -78,7 +78,8 @@ bool Goals::Collect(std::size_t index, Sprite picture, Vec2 position) {
   if (counter.Wanted() < 1) return false;
   ++counter.inFlight;
   const Vec2 goal = counter.TargetGui ? WorldPositionOf(*counter.TargetGui) : position;
-  AnimateItem(picture, position, goal, {*LevelManager::THIS, [this, index] { Arrive(index); }});
+  LevelManager& level = *LevelManager::THIS;
+  AnimateItem(picture, position, goal, {level, [&level, index] { level.goals.Arrive(index); }});
   return true;
 }
 

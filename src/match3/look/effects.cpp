@@ -103,7 +103,7 @@ void CreateLightning(SceneObject& from, SceneObject& to, int color, float second
   if (color != kAnyColor) bolt.glow = TintOf(color);
   bolt.Strike(from, to, seconds);
   ShowEffect("match3/ColorBombHit"_effect, to.Position());
-  tween::After(bolt, seconds, [&object] { object.Destroy(); });
+  tween::After(bolt, seconds, [&bolt] { bolt.Object().Destroy(); });
 }
 
 void JoltCamera(float delay, int shake, float zoom) {

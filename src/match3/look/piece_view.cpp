@@ -102,10 +102,9 @@ void PieceView::Play(std::string_view clip) {
 }
 
 void PieceView::Push(Vec2 offset, float delay) {
-  SceneObject& picture = sprite_->Object();
   tween::Value(
       *this, 0, 1, kPushSeconds,
-      [&picture, offset](float t) { picture.SetLocalPosition(offset * std::sin(t * kPi)); })
+      [this, offset](float t) { sprite_->Object().SetLocalPosition(offset * std::sin(t * kPi)); })
       .Curve(Ease::OutQuad)
       .Delay(delay);
 }

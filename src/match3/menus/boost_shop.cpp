@@ -30,7 +30,7 @@ kit::Popup& BuildBoostShop(SceneObject& parent, const BoostProduct& product) {
   kit::Label(frame.panel, "Description", ui::Inset(430, 115, 64, 215), product.description(),
              kit::kPanelText.Aligned(Align::Left));
   PriceButton(frame.panel, "BuyBoost", ui::Bottom(0, 118).Sized(360, 116), product.GemPrices)
-      .OnPress(frame.popup, [&product, &shop = frame.popup] { BuyPack(product, shop); });
+      .OnPress(frame.popup, [product, &shop = frame.popup] { BuyPack(product, shop); });
   return frame.popup;
 }
 

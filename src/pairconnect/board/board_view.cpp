@@ -18,7 +18,7 @@ SceneObject& BuildBoard(SceneObject& parent, GameController& board) {
                          .Add<ObjectPool>([&board](SceneObject& tiles) -> SceneObject& {
                            CellItem& item = BuildCellItem(tiles);
                            item.Object().Add<ui::Button>().OnPress(
-                               board, [&board, &item] { board.OnPressItem(item); });
+                               {board, item, [&board, &item] { board.OnPressItem(item); }});
                            return item.Object();
                          });
   board.effectLayer = board.rectGrid->AddChild("Effects");

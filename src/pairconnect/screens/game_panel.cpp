@@ -70,7 +70,7 @@ constexpr Handler kHandlers[] = {
 
 void GamePanel::OnEnable() {
   for (const Handler& handler : kHandlers) {
-    const auto show = [this, &handler](EventValue value) { handler.show(*this, value); };
+    const auto show = [this, handler](EventValue value) { handler.show(*this, value); };
     EventDispatcher::RegisterListener(handler.id, {*this, show});
   }
 }

@@ -17,11 +17,11 @@ void MissionPanel::OnEnable() {
   for (const Mission& mission : Missions()) BuildMissionItem(*this, mission);
 }
 
-void MissionPanel::OnPressMissionItem(const Mission& mission) {
-  if (!IsMissionOpen(mission.ID)) return PlaySound(acSound_Match3_Wrong);
-  UtilsMirt::Analytic(CS::ANALYTIC_EVENT_ONET_PLAY_CATEGORY, mission.ID);
+void MissionPanel::OnPressMissionItem(int missionId) {
+  if (!IsMissionOpen(missionId)) return PlaySound(acSound_Match3_Wrong);
+  UtilsMirt::Analytic(CS::ANALYTIC_EVENT_ONET_PLAY_CATEGORY, missionId);
   PlayClick();
-  MissionManager::Instance().MissionCurrentID = mission.ID;
+  MissionManager::Instance().MissionCurrentID = missionId;
   GameMgr::Instance().screens->ShowLevels();
 }
 

@@ -19,7 +19,7 @@ class Screens;
 // The missions with their stars, and the best score. It is filled each time it appears.
 class MissionPanel : public Component {
  public:
-  void OnPressMissionItem(const Mission& mission);
+  void OnPressMissionItem(int missionId);
 
   Handle<SceneObject> items;
   Handle<Text> textBest;

@@ -44,11 +44,11 @@ void BuildPageArrow(SceneObject& parent, ui::PageView& pages, int step) {
                        (isNext ? ui::Right() : ui::Left()).Sized(96, 96),
                        isNext ? kit::Glyph::Next : kit::Glyph::Back);
   arrow.OnPress(pages, [&pages, step] { pages.GlideToPage(pages.Page() + step); });
-  const auto show = [arrow, &pages, step](int page) {
-    arrow.object.SetActive(page + step >= 0 && page + step < pages.PageCount());
+  const auto show = [&object = arrow.object, &pages, step](int page) {
+    object.SetActive(page + step >= 0 && page + step < pages.PageCount());
   };
   show(pages.Page());
-  pages.pageChanged.Connect(arrow.object, show);
+  pages.pageChanged.Connect({arrow.object, pages, show});
 }
 
 SceneObject& BuildLevelPanel(SceneObject& canvas, Screens& screens) {
@@ -93,7 +93,7 @@ void BuildMissionItem(MissionPanel& panel, const Mission& mission) {
   const kit::ButtonParts button =
       kit::BareButton(*panel.items, fmt::format("Mission{}", mission.ID + 1),
                       Placement{.size = kMissionGrid.cell})
-          .OnPress(panel, [&panel, &mission] { panel.OnPressMissionItem(mission); });
+          .OnPress(panel, [&panel, id = mission.ID] { panel.OnPressMissionItem(id); });
   SceneObject& card = kit::Card(button.face, "Card", ui::Fill());
   ui::Image& emblem =
       kit::Picture(card, "Emblem", ui::Top(0, -140).Sized(244, 244), Sprite::Named(mission.emblem));

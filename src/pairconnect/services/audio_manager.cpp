@@ -69,13 +69,14 @@ void BuildSoundSwitch(SceneObject& parent, const Placement& place, Audible what)
       kit::RoundButton(parent, look.name, place, look.on).OnPress(audio, [&audio, what] {
         audio.Toggle(what);
       });
-  const auto show = [button, look, what] {
+  ui::Image& icon = *button.icon;
+  const auto show = [&object = button.object, &icon, look, what] {
     const bool isMute = AudioManager::IsMute(what);
-    button.icon->SetSprite(kit::SpriteOf(isMute ? look.off : look.on));
-    kit::SetTone(button.object, isMute ? kit::Tone::Grey : kit::Tone::Blue);
+    icon.SetSprite(kit::SpriteOf(isMute ? look.off : look.on));
+    kit::SetTone(object, isMute ? kit::Tone::Grey : kit::Tone::Blue);
   };
   show();
-  audio.changed.Connect(button.object, show);
+  audio.changed.Connect({button.object, icon, show});
 }
 
 }  // namespace mirt::pairconnect

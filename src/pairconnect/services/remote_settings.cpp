@@ -67,17 +67,17 @@ void BuildMoreGameButton(SceneObject& parent, const Placement& place) {
       kit::RoundButton(parent, "ButtonMoreGames", place, {"icons/MoreGames"_sprite, 1.2f});
   SceneObject& marker =
       *kit::Badge(button.face, "New", ui::TopRight(-14, -14), "!").Object().Parent();
-  const auto show = [button, &marker] {
-    button.object.SetActive(platform::CanOpen(GameRemoteSettings::AndroidLinkAds()));
+  const auto show = [&object = button.object, &marker] {
+    object.SetActive(platform::CanOpen(GameRemoteSettings::AndroidLinkAds()));
     marker.SetActive(Services().GetPreferences().GetInt(kClickedKey) != 1);
   };
   show();
-  GameRemoteSettings::Instance().updateLinkAds.Connect(button.object, show);
-  button.OnPress(button.object, [show] {
-    Services().GetLinks().Open(GameRemoteSettings::AndroidLinkAds());
-    Services().GetPreferences().Set(kClickedKey, 1);
-    show();
-  });
+  GameRemoteSettings::Instance().updateLinkAds.Connect({button.object, marker, show});
+  button.OnPress({button.object, marker, [show] {
+                    Services().GetLinks().Open(GameRemoteSettings::AndroidLinkAds());
+                    Services().GetPreferences().Set(kClickedKey, 1);
+                    show();
+                  }});
 }
 
 }  // namespace mirt::pairconnect

@@ -22,7 +22,7 @@ void AddOption(OptionsVTTank& options, SceneObject& column, int index) {
                       kit::kPanelText.Sized(44).Aligned(Align::Left)),
            [&option] { return option.Label(); });
   kit::Toggle(row, "Toggle" + number, ui::Right(-108, 4))
-      .OnChange(options, [&options, &option](bool isOn) { options.ActionToggle(option, isOn); })
+      .OnChange(options, [&options, option](bool isOn) { options.ActionToggle(option, isOn); })
       .Show(ZenOptions().*option.field);
 }
 

@@ -43,8 +43,10 @@ void MainMenu::FinalizeUI() {
     Say(ScriptLocalization::aGreat__Extra_features_have_been_unlocked() +
         ScriptLocalization::Tasks() + ".");
   }
-  if (GB.launchTimes > 1)
-    DoDelay(*dateTimeTeller, kCalendarDelay, [this] { dateTimeTeller->ShowDailyRewards(false); });
+  if (GB.launchTimes > 1) {
+    DateTimeTeller& teller = *dateTimeTeller;
+    DoDelay(teller, kCalendarDelay, [&teller] { teller.ShowDailyRewards(false); });
+  }
 
   const bool didAnnounce = ShowGuideUnlocked();
   GB.levelId_ForReward = 0;

@@ -22,7 +22,7 @@ ShareBar& BuildShareBar(SceneObject& parent, const Placement& place) {
     y += 96;
     const std::string name(composer.name);
     kit::BlueButton(composers, "Button" + name, ui::Centre(0, y).Sized(250, 88), name)
-        .OnPress(bar, [&bar, &composer] { bar.ActionButtonComposer(composer); });
+        .OnPress(bar, [&bar, composer] { bar.ActionButtonComposer(composer); });
   }
 
   bar.goButtonShare =

@@ -5,6 +5,7 @@
 
 #include "core/state/cs_progress.h"
 #include "core/state/ids.h"
+#include "engine/base/handle.h"
 #include "engine/scene/component.h"
 #include "screens/inventory/paying.h"
 #include "screens/inventory/zen_fish.h"
@@ -58,7 +59,8 @@ class Shop : public Component {
   void AddBackdropCells();
   void AddExtraCells();
   void ActionButton_Money(CellShop& cell, const M_ShopItem& pack);
-  void ActionButton_Money_ResultOk(CellShop& cell, const M_ShopItem& pack);
+  // The cell may be gone by the time the advertisement answers.
+  void ActionButton_Money_ResultOk(Handle<CellShop> cell, const M_ShopItem& pack);
   void ActionButton_Backdrop(CellShop& cell, const M_ShopItem& item);
   void ActionButton_Misc(CellShop& cell, const M_ShopItem& item);
 

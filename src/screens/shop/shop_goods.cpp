@@ -56,31 +56,32 @@ void Shop::AddMoneyCell() {
   CellShop& cell = Instantiate(BuildCellMoney, Page(ShopTab::Diamonds), pack);
   const std::string info = fmt::format("{} {} {}", Terms::Get(), DiamondsText(pack.valueMoney),
                                        Terms::aby_watching_an_Ads_Video());
-  cell.Init({*this, [this, &cell, pack] { ActionButton_Money(cell, pack); }},
+  cell.Init({*this, cell, [this, &cell, pack] { ActionButton_Money(cell, pack); }},
             {*this, [this, info] { Say(info); }});
   ShowAdsLeft(cell);
 }
 
 void Shop::ActionButton_Money(CellShop& cell, const M_ShopItem& pack) {
   if (AdsLeftToday() <= 0) return Notify(Terms::aPlease_try_again_tomorrow());
-  ManagerAds::ShowAdRewarded(
-      {*this, [this, &cell, pack] { ActionButton_Money_ResultOk(cell, pack); }});
+  ManagerAds::ShowAdRewarded({*this, [this, shown = Handle<CellShop>(cell), pack] {
+                                ActionButton_Money_ResultOk(shown, pack);
+                              }});
 }
 
-void Shop::ActionButton_Money_ResultOk(CellShop& cell, const M_ShopItem& pack) {
+void Shop::ActionButton_Money_ResultOk(Handle<CellShop> cell, const M_ShopItem& pack) {
   UtilsMirt::Analytic(CS::ANALYTIC_EVENT_MIRT_BUY_SHOP_MONEY, std::to_string(pack.valueMoney));
-  cell.Celebrate();
+  if (cell) cell->Celebrate();
   UtilsMirt::AddMoneyFromAdsReward(
       pack.valueMoney, 0,
       Terms::aThank_you_for_your_time_() + "\n+" + DiamondsText(pack.valueMoney), *this);
-  ShowAdsLeft(cell);
+  if (cell) ShowAdsLeft(*cell);
   if (AdsLeftToday() <= 0 && MainMenu::instance) MainMenu::instance->RemoveButtonAds();
 }
 
 void Shop::AddBackdropCells() {
   for (const M_ShopItem& item : CS::SHOP_TANKS) {
     CellShop& cell = Instantiate(BuildCellBackdrop, Page(ShopTab::Backdrops), item);
-    cell.Init({*this, [this, &cell, item] { ActionButton_Backdrop(cell, item); }},
+    cell.Init({*this, cell, [this, &cell, item] { ActionButton_Backdrop(cell, item); }},
               {*this, [this] { Say(Terms::aDecorate_Zen_scenes()); }});
     cell.ShowPrice(RoundToInt(item.price));
     if (GB.shopBackdrop_IsBought[ToInt(item.valueTankId)]) cell.ShowSold();
@@ -103,7 +104,7 @@ void Shop::ActionButton_Backdrop(CellShop& cell, const M_ShopItem& item) {
 void Shop::AddExtraCells() {
   for (const M_ShopItem& item : CS::SHOP_MISC) {
     CellShop& cell = Instantiate(BuildCellExtra, Page(ShopTab::Extras), item);
-    cell.Init({*this, [this, &cell, item] { ActionButton_Misc(cell, item); }},
+    cell.Init({*this, cell, [this, &cell, item] { ActionButton_Misc(cell, item); }},
               {*this, [this, info = item.description] { Say(info); }});
     ShowExtra(cell, item);
   }

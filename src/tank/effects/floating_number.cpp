@@ -59,9 +59,9 @@ void ShowFloatingNumber(NumberStyle style, int number, Vec2 position) {
   tween::Scale(object, 1, kPopSeconds).Curve(Ease::OutBack);
   text.color = kWhite;
   tween::Fade(text, 0, kFadeSeconds).Delay(kFadeDelay);
-  tween::MoveY(object, start.y + kRise, kSeconds).Curve(Ease::OutQuad).Then(pool, [&pool, &object] {
-    pool.Return(object);
-  });
+  tween::MoveY(object, start.y + kRise, kSeconds)
+      .Curve(Ease::OutQuad)
+      .Then({pool, object, [&pool, &object] { pool.Return(object); }});
 }
 
 }  // namespace mirt

@@ -43,7 +43,8 @@ SceneObject& ShowVfxBehind(EffectName effect, Vec2 position, float scale, float 
 }
 
 void StopVfxAfter(SceneObject& effect, float seconds) {
-  tween::After(*effect.Get<Particles>(), seconds, [&effect] { UtilsMirt::StopVfx(&effect); });
+  Particles& particles = *effect.Get<Particles>();
+  tween::After(particles, seconds, [&particles] { UtilsMirt::StopVfx(&particles.Object()); });
 }
 
 void ShowVfxExplosionTextBig(Vec2 position, bool isBig) {

@@ -31,7 +31,8 @@ SceneObject& ShowVfx(EffectName effect, Vec2 position, Vec2 scale, float seconds
   SceneObject& object = BuildEffect(TankRoot(), effect);
   object.SetScale(scale);
   object.SetPosition(position);
-  tween::After(*object.Get<Particles>(), seconds, [&object] { object.Destroy(); });
+  Particles& particles = *object.Get<Particles>();
+  tween::After(particles, seconds, [&particles] { particles.Object().Destroy(); });
   return object;
 }
 

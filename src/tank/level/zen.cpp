@@ -94,7 +94,7 @@ void ShowUnderlying(const ManagerGame& level, bool isShown) {
 
 void InitZenSlots(ManagerGame& level) {
   for (const ZenSlot& slot : kZenSlots) {
-    const Action press{level, [&level, &slot] { slot.press(level); }};
+    const Action press{level, [&level, act = slot.press] { act(level); }};
     level.Slot(slot.id).InitButtonStatic(slot.icon, slot.label(), press);
   }
   level.Slot(Slot5).Object().SetActive(false);

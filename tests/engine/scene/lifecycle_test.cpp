@@ -102,6 +102,27 @@ TEST_F(LifecycleTest, HandlesAndCallbacksDieWithTheirObjectAndAreNotRevivedByAno
   EXPECT_EQ(calls, 0);
 }
 
+TEST_F(LifecycleTest, ACallbackThatWatchesAnotherObjectDiesWithEitherOfThem) {
+  for (const bool isOwnerDestroyed : {true, false}) {
+    SceneObject& owner = Make();
+    SceneObject& watched = Make();
+    int calls = 0;
+    const Action action{owner, watched, [&calls] { ++calls; }};
+    Signal<> signal;
+    signal.Connect({owner, watched, [&calls] { ++calls; }});
+    action();
+    signal.Emit();
+    EXPECT_EQ(calls, 2);
+
+    (isOwnerDestroyed ? owner : watched).Destroy();
+    Step();
+    EXPECT_FALSE(action);
+    action();
+    signal.Emit();
+    EXPECT_EQ(calls, 2);
+  }
+}
+
 TEST_F(LifecycleTest, ListenersMayComeAndGoDuringASignal) {
   Signal<> signal;
   SceneObject& first = Make();

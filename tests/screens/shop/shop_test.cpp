@@ -2,7 +2,9 @@
 
 #include "core/state/gb.h"
 #include "core/utils/format.h"
+#include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "playtest/sight.h"
 #include "support/play_test.h"
 
 namespace mirt {
@@ -84,6 +86,18 @@ TEST_F(ShopTest, TheCountdownOfTheRareFishHasTwoDigitsForItsMinutesAndSecondsAnd
       EXPECT_EQ(countdown.UsedFontSize(), countdown.Style().size) << cell << " " << shown;
     }
   }
+}
+
+// The answer comes while the card shows, when the cell that asked for it may be gone: the player
+// who watched is paid all the same.
+TEST_F(ShopTest, AnAdvertisementAnsweredAfterItsCellIsGoneStillPays) {
+  Open("TabDiamonds");
+  Play("set GB.moneyYellow 0\n ads card\n wait-press CellMoney/ButtonBuy\n wait 0.5");
+  Play("expect shows.AdCard true");
+  playtest::FindOne("CellMoney").object->Destroy();
+  Play(R"(wait 6
+          expect GB.shopMoney_ButtonAds_TimesSeen 1
+          expect GB.moneyYellow > 0)");
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// Cases for tools/checks/callbacks, never compiled. It must fail just the lines marked "fails".
+
+void Cases(Shop& shop, CellShop& cell, ui::Button& button, SpriteView& view) {
+  button.OnPress(shop, [&shop] { shop.Buy(); });
+  button.OnPress(shop, [&shop, &cell] { shop.Buy(cell); });  // fails
+  button.OnPress({shop, cell, [&shop, &cell] { shop.Buy(cell); }});
+  button.OnPress(shop, [&shop, shown = Handle<CellShop>(cell)] { shop.Buy(shown); });
+  button.OnPress(shop, [&] { shop.Buy(cell); });            // fails
+  const Action buy(shop, [&cell] { cell.Sell(); });         // fails
+  const Action sell{*this, [this, &cell] { Sell(cell); }};  // fails
+  const Action keep{*this, cell, [this, &cell] { Sell(cell); }};
+  tween::After(view, 1, [&view] { view.Object().Destroy(); });
+  tween::After(view, 1, [this] { Close(); });                              // fails
+  tween::After(view, 1, [&object = view.Object()] { object.Destroy(); });  // fails
+  DoDelay(*teller, 1, [&shown = *teller] { shown.Show(); });
+  DoDelay(view, 1, [cell = &cell] { cell->Sell(); });  // fails
+  const auto kept = [&shop, &cell] { shop.Buy(cell); };
+  button.OnPress(shop, kept);  // fails, where it is kept
+  signal.Connect({shop, cell, kept});
+  std::ranges::sort(list, [&cell](int a, int b) { return cell.Less(a, b); });
+}
