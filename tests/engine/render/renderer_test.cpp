@@ -11,6 +11,8 @@
 #include "engine/render/trail.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/place.h"
 #include "engine/window/capture.h"
 #include "support/engine_test.h"
 
@@ -131,6 +133,16 @@ TEST_F(RendererTest, SkipsWhatIsOutOfViewOrBehindAnOpaqueScreen) {
   AddSquare(kGreen).Object().SetScale(20);
   EXPECT_THAT(At({}), Shows(kGreen));
   EXPECT_EQ(Stats().drawables, 2);
+  EXPECT_EQ(Stats().triangles, 2);
+}
+
+TEST_F(RendererTest, AnOpaquePictureCutToCoverTheScreenHidesAllBehindIt) {
+  AddSquare(kRed).Object().SetScale(20);
+  AddOverlay()
+      .AddChild("Backdrop", ui::Fill())
+      .Add<ui::Image>("menu/Backdrop"_sprite, ui::Fit::Cover);
+  const Pixel middle = Picture().At(RoundToInt(ScreenSize().x / 2), RoundToInt(ScreenSize().y / 2));
+  EXPECT_THAT(middle, testing::Not(Shows(kRed)));
   EXPECT_EQ(Stats().triangles, 2);
 }
 
