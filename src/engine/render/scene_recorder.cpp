@@ -43,11 +43,11 @@ void SceneRecorder::Replay(Vec2 viewSize, const Visitor& visit) {
   for (const Item& item : items_) visit(*item.drawable, BrushOf(item));
 }
 
-const Frame& SceneRecorder::RecordStill(SceneObject& root, const Affine& worldToView,
+const Frame& SceneRecorder::RecordStill(SceneObject& root, const Affine& screenToView,
                                         Vec2 viewSize) {
   Begin(viewSize, {}, {});
   Surround above = root.Parent() ? SurroundOf(*root.Parent()) : Surround{};
-  above.worldToScreen = worldToView;
+  above.worldToScreen = screenToView * above.worldToScreen;
   WalkActiveFrom(root, above, [this](SceneObject& object, const Surround& surround) {
     return Collect(object, surround);
   });

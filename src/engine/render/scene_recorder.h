@@ -14,9 +14,9 @@ class SceneRecorder {
  public:
   // For a view of that many device pixels. The frame holds until the scene changes.
   const Frame& Record(Vec2 viewSize);
-  // What shows of `root` and all below it, unshaken, where `worldToView` takes the world to the
+  // What shows of `root` and all below it, unshaken, where `screenToView` takes the screen to the
   // view's pixels. For a `StillPicture` on `root`.
-  const Frame& RecordStill(SceneObject& root, const Affine& worldToView, Vec2 viewSize);
+  const Frame& RecordStill(SceneObject& root, const Affine& screenToView, Vec2 viewSize);
   // What `Record` would paint, in its order, each with the brush that it is painted with; but in
   // place of a drawable that stands for its children, those. For measuring the renderer against
   // the plain way of drawing a scene.
