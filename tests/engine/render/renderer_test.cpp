@@ -169,6 +169,26 @@ TEST_F(RendererTest, AStillPictureDrawsWhatIsBelowItAsOneCutToTheFirst) {
   EXPECT_THAT(At({1, 0}), Shows(kRed));
 }
 
+TEST_F(RendererTest, AStillPictureUnderACanvasShowsWhatItStandsFor) {
+  const auto addBackdrop = [](SceneObject& parent) {
+    auto& image = parent.AddChild("Backdrop", ui::Fill())
+                      .Add<ui::Image>("menu/Backdrop"_sprite, ui::Fit::Cover);
+    image.Object().SetScale({-1, 1});
+  };
+  SceneObject& plain = AddOverlay();
+  addBackdrop(plain);
+  const Bitmap asItIs = Picture();
+  plain.SetActive(false);
+  SceneObject& still = AddOverlay().AddChild("Still", ui::Fill());
+  addBackdrop(still);
+  const auto& picture = still.Add<StillPicture>();
+  Picture();
+  ASSERT_TRUE(picture.IsReady());
+  // Painted once on the view's pixels and copied from then on, to the same pixels.
+  EXPECT_TRUE(Picture() == asItIs);
+  EXPECT_EQ(Stats().drawables, 1);
+}
+
 TEST_F(RendererTest, LooksAlterTheColours) {
   Square& square = AddSquare(kRed);
   const std::pair<Look, Color> cases[] = {
