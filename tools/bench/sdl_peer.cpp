@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "bench/timing.h"
 #include "engine/render/graphics_error.h"
 
 namespace mirt::bench {
@@ -94,6 +95,11 @@ void SdlPeer::Draw() {
   SDL_RenderFlush(renderer);
   glFinish();
   SDL_GL_MakeCurrent(ownerWindow_, ownerContext_);
+}
+
+Figures SdlPeer::Race(int rounds, const std::function<void()>& ours) {
+  const std::vector<double> times = MedianMilliseconds(rounds, {ours, [this] { Draw(); }});
+  return {{"ours_ms", times[0]}, {"theirs_ms", times[1]}, {"ratio", times[0] / times[1]}};
 }
 
 void SdlPeer::DrawQuad(const PlainList::Item& item, SDL_Texture* texture, Vec2 corner) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <SDL.h>
 
+#include "bench/cases.h"
 #include "bench/plain_list.h"
 
 namespace mirt::bench {
@@ -20,6 +22,9 @@ class SdlPeer {
 
   // Returns when the last pixel is filled.
   void Draw();
+  // `ours` and this draw the same frame in turns: the median milliseconds of each, and the ratio of
+  // ours to theirs.
+  Figures Race(int rounds, const std::function<void()>& ours);
 
  private:
   struct Place {

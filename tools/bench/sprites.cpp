@@ -6,7 +6,6 @@
 
 #include "bench/cases.h"
 #include "bench/sdl_peer.h"
-#include "bench/timing.h"
 #include "engine/base/random.h"
 #include "engine/loop/engine.h"
 #include "engine/render/painter.h"
@@ -131,12 +130,9 @@ Figures Sprites() {
   ThroughEngine ours(layout);
   const PlainList plain = PlainListOf(layout);
   SdlPeer theirs(plain);
-  const std::vector<double> times =
-      MedianMilliseconds(kRounds, {[&] { ours.Draw(); }, [&] { theirs.Draw(); }});
-  return {{"ours_ms", times[0]},
-          {"theirs_ms", times[1]},
-          {"ratio", times[0] / times[1]},
-          {"draw_calls", static_cast<double>(ours.DrawCalls())}};
+  Figures figures = theirs.Race(kRounds, [&] { ours.Draw(); });
+  figures.push_back({"draw_calls", static_cast<double>(ours.DrawCalls())});
+  return figures;
 }
 
 }  // namespace mirt::bench

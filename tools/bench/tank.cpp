@@ -29,12 +29,9 @@ void TimeUpdates(DrawnGame& game, CrowdedTank& tank, int count, std::vector<doub
 Figures AgainstPeer(DrawnGame& game) {
   const PlainList plain = RecordPlainList(game.ViewSize());
   SdlPeer theirs(plain);
-  const std::vector<double> times =
-      MedianMilliseconds(kPeerRounds, {[&] { game.Draw(); }, [&] { theirs.Draw(); }});
-  return {{"ours_ms", times[0]},
-          {"theirs_ms", times[1]},
-          {"ratio", times[0] / times[1]},
-          {"items", static_cast<double>(plain.items.size())}};
+  Figures figures = theirs.Race(kPeerRounds, [&] { game.Draw(); });
+  figures.push_back({"items", static_cast<double>(plain.items.size())});
+  return figures;
 }
 
 }  // namespace
