@@ -48,6 +48,9 @@ const Frame& SceneRecorder::RecordStill(SceneObject& root, const Affine& screenT
   Begin(viewSize, {}, {});
   Surround above = root.Parent() ? SurroundOf(*root.Parent()) : Surround{};
   above.worldToScreen = screenToView * above.worldToScreen;
+  // Those apply to the picture when it is drawn, whatever they were when it was painted.
+  above.alpha = 1;
+  above.clip.reset();
   WalkActiveFrom(root, above, [this](SceneObject& object, const Surround& surround) {
     return Collect(object, surround);
   });

@@ -179,12 +179,16 @@ TEST_F(RendererTest, AStillPictureUnderACanvasShowsWhatItStandsFor) {
   addBackdrop(plain);
   const Bitmap asItIs = Picture();
   plain.SetActive(false);
-  SceneObject& still = AddOverlay().AddChild("Still", ui::Fill());
+  SceneObject& overlay = AddOverlay();
+  auto& fading = overlay.Add<ui::Group>();
+  fading.alpha = 0.5f;
+  SceneObject& still = overlay.AddChild("Still", ui::Fill());
   addBackdrop(still);
   const auto& picture = still.Add<StillPicture>();
   Picture();
   ASSERT_TRUE(picture.IsReady());
-  // Painted once on the view's pixels and copied from then on, to the same pixels.
+  // Painted once, half faded in, on the view's pixels, and copied from then on, to the same pixels.
+  fading.alpha = 1;
   EXPECT_TRUE(Picture() == asItIs);
   EXPECT_EQ(Stats().drawables, 1);
 }
