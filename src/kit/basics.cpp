@@ -1,6 +1,7 @@
 #include "kit/basics.h"
 
 #include "engine/assets/sprite_data.h"
+#include "engine/render/still_picture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -19,6 +20,12 @@ SceneObject& Screen(SceneObject& parent, std::string name, Sorting sorting) {
 
 ui::Image& Backdrop(SceneObject& parent, Sprite sprite) {
   return parent.AddChild("Backdrop", ui::Fill()).Add<ui::Image>(sprite, ui::Fit::Cover);
+}
+
+ui::Image& StillBackdrop(SceneObject& parent, Sprite sprite) {
+  SceneObject& still = parent.AddChild("Still", ui::Fill());
+  still.Add<StillPicture>();
+  return Backdrop(still, sprite);
 }
 
 Text& Label(SceneObject& parent, std::string name, const Placement& place, std::string text,

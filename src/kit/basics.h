@@ -14,6 +14,9 @@ namespace mirt::kit {
 SceneObject& Screen(SceneObject& parent, std::string name = "Canvas", Sorting sorting = {});
 // Covers its parent, whatever the shape of the screen.
 ui::Image& Backdrop(SceneObject& parent, Sprite sprite);
+// The same for a scene's own backdrop, which neither moves nor changes: one opaque picture, painted
+// once on the view's pixels and then copied.
+ui::Image& StillBackdrop(SceneObject& parent, Sprite sprite);
 
 // Wraps and shrinks to fit its place. Without a size it is one line, as wide as its text.
 Text& Label(SceneObject& parent, std::string name, const Placement& place, std::string text = {},

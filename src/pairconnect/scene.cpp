@@ -36,7 +36,7 @@ void BuildScene(SceneObject& root) {
   board.gameMgr = game;
   remote.updateVersion.Connect(pages, &UIManager::UpdateVersion);
 
-  kit::Backdrop(canvas, "pairsback/Backdrop"_sprite);
+  kit::StillBackdrop(canvas, "pairsback/Backdrop"_sprite);
   BuildAmbience(canvas, {.rays = 2});
   BuildLists(canvas, game, screens);
   pages.AddPanel(Page::StartPage, screens.goPanel_Missions->Add<UIPanel>());

@@ -21,6 +21,7 @@ class DrawnGame {
   double TimeFrame();
 
   int DrawCalls() const { return renderer_.Stats().drawCalls; }
+  Vec2 ViewSize() const { return window_.DeviceSize(); }
   playtest::Session& GetSession() { return session_; }
 
  private:

@@ -1,13 +1,11 @@
 // The same pictures in the same places, through the engine and through SDL's own renderer.
 
 #include <deque>
-#include <memory>
 
 #include <GLES3/gl3.h>
-#include <SDL.h>
 
 #include "bench/cases.h"
-#include "bench/timing.h"
+#include "bench/sdl_peer.h"
 #include "engine/base/random.h"
 #include "engine/loop/engine.h"
 #include "engine/render/painter.h"
@@ -98,10 +96,7 @@ class ThroughEngine {
       object.Add<TextureView>(textures_[picture]);
     }
   }
-  ~ThroughEngine() { SDL_GL_MakeCurrent(surface_, context_); }
-
   void Draw() {
-    SDL_GL_MakeCurrent(surface_, context_);
     renderer_.Draw(kScreen);
     glFinish();
   }
@@ -109,64 +104,35 @@ class ThroughEngine {
 
  private:
   Window window_{{.size = kScreen, .mode = Window::Mode::Offscreen}};
-  SDL_Window* surface_ = SDL_GL_GetCurrentWindow();
-  SDL_GLContext context_ = SDL_GL_GetCurrentContext();
   Renderer renderer_;
   std::deque<Texture> textures_;
   Engine engine_{{.screenSize = kScreen}};
 };
 
-class ThroughSdl {
- public:
-  explicit ThroughSdl(const Layout& layout) : layout_(layout) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window_.reset(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!renderer_) throw GraphicsError(SDL_GetError());
-    for (const Bitmap& picture : layout.pictures) {
-      SDL_Texture* texture =
-          SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                            picture.width, picture.height);
-      SDL_UpdateTexture(texture, nullptr, picture.pixels.data(),
-                        picture.width * static_cast<int>(sizeof(Pixel)));
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      textures_.push_back(texture);
-    }
+// The same layout for SDL, whose pictures keep straight alpha.
+PlainList PlainListOf(const Layout& layout) {
+  PlainList list{.viewSize = kScreen, .pictures = layout.pictures};
+  for (const auto& [picture, centre, degrees] : layout.quads) {
+    const Vec2 size(layout.pictures[picture].width, layout.pictures[picture].height);
+    list.items.push_back({.picture = static_cast<int>(picture),
+                          .source = {{}, size},
+                          .centre = {centre.x, kScreen.y - centre.y},
+                          .size = size,
+                          .degrees = -degrees});
   }
-
-  void Draw() {
-    SDL_RenderClear(renderer_.get());
-    for (const auto& [picture, centre, degrees] : layout_.quads) {
-      const Vec2 size(layout_.pictures[picture].width, layout_.pictures[picture].height);
-      const SDL_FRect box{centre.x - size.x / 2, kScreen.y - centre.y - size.y / 2, size.x, size.y};
-      SDL_RenderCopyExF(renderer_.get(), textures_[picture], nullptr, &box, -degrees, nullptr,
-                        SDL_FLIP_NONE);
-    }
-    SDL_RenderFlush(renderer_.get());
-    glFinish();
-  }
-
- private:
-  const Layout& layout_;
-  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, SDL_DestroyWindow};
-  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_{nullptr, SDL_DestroyRenderer};
-  std::vector<SDL_Texture*> textures_;  // The renderer owns them.
-};
+  return list;
+}
 
 }  // namespace
 
 Figures Sprites() {
   const Layout layout = MakeLayout();
   ThroughEngine ours(layout);
-  ThroughSdl theirs(layout);
-  const std::vector<double> times =
-      MedianMilliseconds(kRounds, {[&] { ours.Draw(); }, [&] { theirs.Draw(); }});
-  return {{"ours_ms", times[0]},
-          {"theirs_ms", times[1]},
-          {"ratio", times[0] / times[1]},
-          {"draw_calls", static_cast<double>(ours.DrawCalls())}};
+  const PlainList plain = PlainListOf(layout);
+  SdlPeer theirs(plain);
+  Figures figures = theirs.Race(kRounds, [&] { ours.Draw(); });
+  figures.push_back({"draw_calls", static_cast<double>(ours.DrawCalls())});
+  return figures;
 }
 
 }  // namespace mirt::bench

@@ -1,6 +1,8 @@
 #include "bench/cases.h"
 #include "bench/crowded_tank.h"
 #include "bench/drawn_game.h"
+#include "bench/plain_list.h"
+#include "bench/sdl_peer.h"
 #include "bench/timing.h"
 
 namespace mirt::bench {
@@ -10,6 +12,7 @@ constexpr int kFish = 60;
 constexpr int kItems = 100;
 constexpr int kUpdates = 1800;
 constexpr int kDrawnFrames = 300;
+constexpr int kPeerRounds = 60;
 
 constexpr int kGrowth = 4;
 constexpr int kGrowthRounds = 3;
@@ -20,6 +23,15 @@ void TimeUpdates(DrawnGame& game, CrowdedTank& tank, int count, std::vector<doub
     tank.Tend();
     times.push_back(MillisecondsOf([&] { game.Update(); }));
   }
+}
+
+// One frame, still, drawn by the engine and by SDL's renderer in turns.
+Figures AgainstPeer(DrawnGame& game) {
+  const PlainList plain = RecordPlainList(game.ViewSize());
+  SdlPeer theirs(plain);
+  Figures figures = theirs.Race(kPeerRounds, [&] { game.Draw(); });
+  figures.push_back({"items", static_cast<double>(plain.items.size())});
+  return figures;
 }
 
 }  // namespace
@@ -40,9 +52,11 @@ Figures Tank() {
     work.push_back(ProcessorMilliseconds() - workBefore);
     calls.push_back(game.DrawCalls());
   }
-  return {{"update_ms", Median(updates)}, {"update_p99_ms", Quantile(updates, 0.99)},
-          {"draw_calls", Median(calls)},  {"draw_calls_max", Quantile(calls, 1)},
-          {"frame_ms", Median(frames)},   {"frame_cpu_ms", Median(work)}};
+  Figures figures{{"update_ms", Median(updates)}, {"update_p99_ms", Quantile(updates, 0.99)},
+                  {"draw_calls", Median(calls)},  {"draw_calls_max", Quantile(calls, 1)},
+                  {"frame_ms", Median(frames)},   {"frame_cpu_ms", Median(work)}};
+  for (Figure& figure : AgainstPeer(game)) figures.push_back(std::move(figure));
+  return figures;
 }
 
 // The two tanks take turns, so that other work on the machine slows them alike.

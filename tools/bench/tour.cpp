@@ -52,6 +52,7 @@ struct Visit {
   std::string name;
   double loadMilliseconds;
   double frameMilliseconds;
+  double frameProcessorMilliseconds;  // Over all threads.
 };
 
 // Without the transition, whose cover would put off the loading of pictures to a later frame.
@@ -65,9 +66,14 @@ Visit Pay(DrawnGame& game, const Stop& stop) {
   if (mode->enter) mode->enter(game.GetSession(), stop.level);
   if (!stop.script.empty()) game.Play(stop.script);
   game.GetSession().Wait(kSettlingSeconds);
-  std::vector<double> frames(kFramesPerStop);
-  std::ranges::generate(frames, [&] { return game.TimeFrame(); });
-  return {std::string(stop.name), load, Median(frames)};
+  std::vector<double> frames;
+  std::vector<double> work;
+  for (int i = 0; i < kFramesPerStop; ++i) {
+    const double workBefore = ProcessorMilliseconds();
+    frames.push_back(game.TimeFrame());
+    work.push_back(ProcessorMilliseconds() - workBefore);
+  }
+  return {std::string(stop.name), load, Median(frames), Median(work)};
 }
 
 std::vector<Visit> Tour(DrawnGame& game) {
@@ -106,6 +112,7 @@ Figures Screens() {
   Figures figures;
   for (const Visit& visit : Tour(game)) {
     figures.push_back({visit.name + "_ms", visit.frameMilliseconds});
+    figures.push_back({visit.name + "_cpu_ms", visit.frameProcessorMilliseconds});
   }
   return figures;
 }

@@ -65,7 +65,7 @@ SceneObject& AddTitle(SceneObject& canvas) {
 void BuildSplashScene(SceneObject& root) {
   SceneObject& canvas = BuildStage(root).canvas;
   auto& splash = canvas.Add<Splash>();
-  kit::Backdrop(canvas, "title/Backdrop"_sprite);
+  kit::StillBackdrop(canvas, "title/Backdrop"_sprite);
   AddSwimmers(canvas);
   BuildAmbience(canvas);
   splash.goTitle = AddTitle(canvas);

@@ -78,6 +78,16 @@ void BatchPainter::DrawStretched(const SpriteData& sprite, const Box& box, Color
   DrawSprite(sprite, {{scale.x, 0}, {0, scale.y}, box.min - sprite.fullBox.min * scale}, color);
 }
 
+void BatchPainter::DrawCut(const SpriteData& sprite, const Box& box, const Box& shown,
+                           Color color) {
+  if (shown.IsEmpty()) return;
+  Use(sprite.page, nullptr);
+  const auto uvAt = [&](Vec2 point) {
+    return sprite.UvAt(sprite.fullBox.At((point - box.min) / box.Size()));
+  };
+  AddQuad(shown, {uvAt(shown.min), uvAt(shown.max)}, {}, color, sprite.isOpaque);
+}
+
 void BatchPainter::DrawSliced(const SpriteData& sprite, const Box& box, Color color) {
   if (box.IsEmpty()) return;
   Use(sprite.page, nullptr);

@@ -28,6 +28,7 @@ class BatchPainter final : public Painter {
 
   void DrawSprite(const SpriteData& sprite, const Affine& place, Color color) override;
   void DrawStretched(const SpriteData& sprite, const Box& box, Color color) override;
+  void DrawCut(const SpriteData& sprite, const Box& box, const Box& shown, Color color) override;
   void DrawMesh(const SpriteData* sprite, std::span<const MeshVertex> vertices,
                 std::span<const std::uint16_t> indices) override;
   void DrawTexture(const Texture& texture, const Box& box, const Box& uv, Color color) override;

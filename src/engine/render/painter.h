@@ -26,6 +26,10 @@ class Painter {
   virtual void DrawSprite(const SpriteData& sprite, const Affine& place = {}, Color color = {}) = 0;
   // The untrimmed picture fills `box`. Slice borders keep their size, shrinking only to fit.
   virtual void DrawStretched(const SpriteData& sprite, const Box& box, Color color = {}) = 0;
+  // The part `shown` of the untrimmed picture stretched over `box`, without slicing. `shown` must
+  // lie within what is left of the picture after trimming.
+  virtual void DrawCut(const SpriteData& sprite, const Box& box, const Box& shown,
+                       Color color = {}) = 0;
   // Triangles. Without a sprite they are plain colour.
   virtual void DrawMesh(const SpriteData* sprite, std::span<const MeshVertex> vertices,
                         std::span<const std::uint16_t> indices) = 0;

@@ -1,7 +1,6 @@
 #include "engine/render/renderer.h"
 
 #include "engine/base/heap.h"
-#include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/picture_target.h"
 #include "engine/render/scene_recorder.h"
@@ -31,20 +30,19 @@ struct Renderer::Parts {
   // Each on the view's own pixels, so that it shows as sharp as what it stands for.
   void PaintStills(Vec2 viewSize) {
     const float viewScale = viewSize.y / ScreenSize().y;
-    const Affine worldToView = Affine::Scaling(Vec2(viewScale)) * WorldToScreen();
-    const std::optional<Affine> viewToWorld = worldToView.Inverse();
-    if (!viewToWorld) return;
+    const Affine screenToView = Affine::Scaling(Vec2(viewScale));
+    const Affine viewToScreen = Affine::Scaling(Vec2(1 / viewScale));
     for (StillPicture* still : StillPicture::Waiting(viewScale)) {
       still->Refresh();
-      const Box shown = worldToView.Bounds(still->Cut());
+      const Box shown = screenToView.Bounds(still->Cut());
       const Box pixels{{std::floor(shown.min.x), std::floor(shown.min.y)},
                        {std::ceil(shown.max.x), std::ceil(shown.max.y)}};
       const Vec2 size = pixels.Size();
       if (size.x < 1 || size.y < 1) continue;
       const gl::PictureTarget target(RoundToInt(size.x), RoundToInt(size.y));
-      const Affine worldToPicture = Affine::Translation(-pixels.min) * worldToView;
-      device.Draw(recorder.RecordStill(still->Object(), worldToPicture, size), {{}, size}, size);
-      still->Keep(target.Read(), viewToWorld->Bounds(pixels), viewScale);
+      const Affine screenToPicture = Affine::Translation(-pixels.min) * screenToView;
+      device.Draw(recorder.RecordStill(still->Object(), screenToPicture, size), {{}, size}, size);
+      still->Keep(target.Read(), viewToScreen.Bounds(pixels), viewScale);
     }
   }
 

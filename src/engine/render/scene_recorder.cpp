@@ -36,11 +36,21 @@ const Frame& SceneRecorder::Record(Vec2 viewSize) {
   return Finish();
 }
 
-const Frame& SceneRecorder::RecordStill(SceneObject& root, const Affine& worldToView,
+void SceneRecorder::Replay(Vec2 viewSize, const Visitor& visit) {
+  isReplaying_ = true;
+  Record(viewSize);
+  isReplaying_ = false;
+  for (const Item& item : items_) visit(*item.drawable, BrushOf(item));
+}
+
+const Frame& SceneRecorder::RecordStill(SceneObject& root, const Affine& screenToView,
                                         Vec2 viewSize) {
   Begin(viewSize, {}, {});
   Surround above = root.Parent() ? SurroundOf(*root.Parent()) : Surround{};
-  above.worldToScreen = worldToView;
+  above.worldToScreen = screenToView * above.worldToScreen;
+  // Those apply to the picture when it is drawn, whatever they were when it was painted.
+  above.alpha = 1;
+  above.clip.reset();
   WalkActiveFrom(root, above, [this](SceneObject& object, const Surround& surround) {
     return Collect(object, surround);
   });
@@ -72,6 +82,7 @@ bool SceneRecorder::Collect(const SceneObject& object, const Surround& surround)
   for (const auto& component : object.Components()) {
     if (!component->IsEnabled()) continue;
     if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
+      if (isReplaying_ && drawable->StandsForChildren()) continue;
       Consider(*drawable, surround);
       if (drawable->StandsForChildren()) goesBelow = false;
     } else if (const auto* mask = dynamic_cast<const SpriteMask*>(component.get())) {
@@ -101,19 +112,23 @@ const Affine& SceneRecorder::ScreenToDevice(const Surround& surround) const {
   return surround.canvasKey && surround.canvasKey->isOverlay ? steadyToDevice_ : shakenToDevice_;
 }
 
+BatchPainter::Brush SceneRecorder::BrushOf(const Item& item) {
+  const Drawable& drawable = *item.drawable;
+  return {.toDevice = item.toDevice,
+          .color = drawable.color.WithAlpha(drawable.color.a * item.alpha),
+          .blend = drawable.blend,
+          .masking = drawable.masking,
+          .scissor = item.scissor,
+          .look = drawable.look};
+}
+
 void SceneRecorder::PaintItems() {
   std::stable_sort(items_.begin(), items_.end(),
                    [](const Item& a, const Item& b) { return a.key < b.key; });
   painter_.Begin(frame_.pictures, view_.Size());
   for (const Item& item : items_) {
-    const Drawable& drawable = *item.drawable;
-    painter_.SetBrush({.toDevice = item.toDevice,
-                       .color = drawable.color.WithAlpha(drawable.color.a * item.alpha),
-                       .blend = drawable.blend,
-                       .masking = drawable.masking,
-                       .scissor = item.scissor,
-                       .look = drawable.look});
-    drawable.Draw(painter_);
+    painter_.SetBrush(BrushOf(item));
+    item.drawable->Draw(painter_);
   }
 }
 

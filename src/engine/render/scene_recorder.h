@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/batch_painter.h"
@@ -13,9 +14,14 @@ class SceneRecorder {
  public:
   // For a view of that many device pixels. The frame holds until the scene changes.
   const Frame& Record(Vec2 viewSize);
-  // What shows of `root` and all below it, unshaken, where `worldToView` takes the world to the
+  // What shows of `root` and all below it, unshaken, where `screenToView` takes the screen to the
   // view's pixels. For a `StillPicture` on `root`.
-  const Frame& RecordStill(SceneObject& root, const Affine& worldToView, Vec2 viewSize);
+  const Frame& RecordStill(SceneObject& root, const Affine& screenToView, Vec2 viewSize);
+  // What `Record` would paint, in its order, each with the brush that it is painted with; but in
+  // place of a drawable that stands for its children, those. For measuring the renderer against
+  // the plain way of drawing a scene.
+  using Visitor = std::function<void(const Drawable&, const BatchPainter::Brush&)>;
+  void Replay(Vec2 viewSize, const Visitor& visit);
 
  private:
   struct Item {
@@ -32,6 +38,7 @@ class SceneRecorder {
   bool Collect(const SceneObject& object, const Surround& surround);
   void Consider(const Drawable& drawable, const Surround& surround);
   const Affine& ScreenToDevice(const Surround& surround) const;
+  static BatchPainter::Brush BrushOf(const Item& item);
   void PaintItems();
 
   Frame frame_;
@@ -40,6 +47,7 @@ class SceneRecorder {
   Box view_;
   Affine steadyToDevice_;
   Affine shakenToDevice_;
+  bool isReplaying_ = false;
 };
 
 }  // namespace mirt

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/painter.h"
-#include "engine/render/screen.h"
+#include "engine/render/surround.h"
 #include "engine/scene/scene_object.h"
 
 namespace mirt {
@@ -11,8 +11,9 @@ namespace {
 
 std::vector<Handle<StillPicture>> stills;
 
-Affine PixelsToWorld(const SceneObject& object) {
-  return object.ToWorld() * Affine::Scaling(Vec2(1 / kPixelsPerUnit));
+// Unshaken, in the world as under a canvas.
+Affine PixelsToScreen(const SceneObject& object) {
+  return SurroundOf(object).PixelsToScreen(object);
 }
 
 const Drawable* FirstBelow(const SceneObject& object, const Drawable& still) {
@@ -50,11 +51,11 @@ std::vector<StillPicture*> StillPicture::Waiting(float viewScale) {
 
 Box StillPicture::Cut() const {
   const Drawable* first = FirstBelow(Object(), *this);
-  return first ? PixelsToWorld(first->Object()).Bounds(first->Bounds()) : Box{};
+  return first ? PixelsToScreen(first->Object()).Bounds(first->Bounds()) : Box{};
 }
 
 void StillPicture::Keep(Bitmap picture, const Box& cut, float viewScale) {
-  const std::optional<Affine> toPixels = PixelsToWorld(Object()).Inverse();
+  const std::optional<Affine> toPixels = PixelsToScreen(Object()).Inverse();
   if (!toPixels) return;
   texture_ = std::make_unique<Texture>(std::move(picture), Texture::kOpaque);
   box_ = toPixels->Bounds(cut);

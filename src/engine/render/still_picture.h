@@ -27,7 +27,7 @@ class StillPicture : public Drawable {
   // For the renderer: those that are to be painted for a view of this many device pixels to a
   // screen pixel. A camera that zooms leaves them as they are, or each step of it would paint anew.
   static std::vector<StillPicture*> Waiting(float viewScale);
-  // In world units, what the first picture below covers; empty when there is none.
+  // In screen pixels, what the first picture below covers; empty when there is none.
   Box Cut() const;
   // The picture of `cut`.
   void Keep(Bitmap picture, const Box& cut, float viewScale);

@@ -40,8 +40,6 @@ Polygon Sector(const Box& box, Vec2 centre, float fill) {
   return fan;
 }
 
-Polygon Corners(const Box& box) { return {box.min, box.At({1, 0}), box.max, box.At({0, 1})}; }
-
 // Where `point` lies in `to`, given where it lies in `from`.
 Vec2 Mapped(Vec2 point, const Box& from, const Box& to) {
   return to.At((point - from.min) / from.Size());
@@ -118,8 +116,12 @@ void Image::Draw(Painter& painter) const {
   // Beyond its trimmed box a sprite's texture coordinates would reach its neighbours in the atlas.
   if (data_) shown = Intersection(shown, Mapped(data_->box, data_->fullBox, picture));
   if (shown.IsEmpty()) return;
+  // A box is a quad, which an opaque picture fills without blending.
+  if (!isRadial) {
+    return data_ ? painter.DrawCut(*data_, picture, shown) : painter.FillBox(shown);
+  }
   const Vec2 hub = shown.Contains(whole.Centre()) ? whole.Centre() : shown.Centre();
-  DrawFan(painter, data_, picture, isRadial ? Sector(shown, hub, fill) : Corners(shown));
+  DrawFan(painter, data_, picture, Sector(shown, hub, fill));
 }
 
 }  // namespace mirt::ui

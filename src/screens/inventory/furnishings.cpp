@@ -65,7 +65,7 @@ InventoryCard FurnishCard(SceneObject& card) {
 }
 
 void AddGrotto(SceneObject& parent) {
-  kit::Backdrop(parent, "shopback/Grotto"_sprite);
+  kit::StillBackdrop(parent, "shopback/Grotto"_sprite);
   BuildAmbience(parent, {.rays = 0});
 }
 

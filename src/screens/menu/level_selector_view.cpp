@@ -42,7 +42,7 @@ void BuildLevelSelectorScene(SceneObject& root) {
   SceneObject& canvas = BuildStage(root, {.canvasMode = Canvas::Mode::Camera}).canvas;
   SceneObject& screen = canvas.AddChild("Selector", ui::Fill());
   auto& selector = screen.Add<LevelSelector>();
-  kit::Backdrop(screen, "selector/Backdrop"_sprite);
+  kit::StillBackdrop(screen, "selector/Backdrop"_sprite);
   BuildAmbience(screen);
 
   for (int stage = 0; stage < CS::NUMBER_STAGES; ++stage)

@@ -24,7 +24,7 @@ constexpr float kBubbleY = 232;
 
 void AddSea(SceneObject& root) {
   // Mirrored, to keep the house clear of the modes.
-  kit::Backdrop(root, "menu/Backdrop"_sprite).Object().SetScale({-1, 1});
+  kit::StillBackdrop(root, "menu/Backdrop"_sprite).Object().SetScale({-1, 1});
   AddPassingFish(root);
   BuildAmbience(root);
 }

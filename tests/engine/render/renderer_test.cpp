@@ -11,6 +11,8 @@
 #include "engine/render/trail.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/place.h"
 #include "engine/window/capture.h"
 #include "support/engine_test.h"
 
@@ -134,6 +136,16 @@ TEST_F(RendererTest, SkipsWhatIsOutOfViewOrBehindAnOpaqueScreen) {
   EXPECT_EQ(Stats().triangles, 2);
 }
 
+TEST_F(RendererTest, AnOpaquePictureCutToCoverTheScreenHidesAllBehindIt) {
+  AddSquare(kRed).Object().SetScale(20);
+  AddOverlay()
+      .AddChild("Backdrop", ui::Fill())
+      .Add<ui::Image>("menu/Backdrop"_sprite, ui::Fit::Cover);
+  const Pixel middle = Picture().At(RoundToInt(ScreenSize().x / 2), RoundToInt(ScreenSize().y / 2));
+  EXPECT_THAT(middle, testing::Not(Shows(kRed)));
+  EXPECT_EQ(Stats().triangles, 2);
+}
+
 TEST_F(RendererTest, AStillPictureDrawsWhatIsBelowItAsOneCutToTheFirst) {
   auto& still = Make().Add<StillPicture>();
   AddSquare(kRed, {}, still.Object()).Object().SetScale(2);
@@ -155,6 +167,30 @@ TEST_F(RendererTest, AStillPictureDrawsWhatIsBelowItAsOneCutToTheFirst) {
   still.Refresh();
   EXPECT_THAT(At({-1, 0}), Shows(kGreen));
   EXPECT_THAT(At({1, 0}), Shows(kRed));
+}
+
+TEST_F(RendererTest, AStillPictureUnderACanvasShowsWhatItStandsFor) {
+  const auto addBackdrop = [](SceneObject& parent) {
+    auto& image = parent.AddChild("Backdrop", ui::Fill())
+                      .Add<ui::Image>("menu/Backdrop"_sprite, ui::Fit::Cover);
+    image.Object().SetScale({-1, 1});
+  };
+  SceneObject& plain = AddOverlay();
+  addBackdrop(plain);
+  const Bitmap asItIs = Picture();
+  plain.SetActive(false);
+  SceneObject& overlay = AddOverlay();
+  auto& fading = overlay.Add<ui::Group>();
+  fading.alpha = 0.5f;
+  SceneObject& still = overlay.AddChild("Still", ui::Fill());
+  addBackdrop(still);
+  const auto& picture = still.Add<StillPicture>();
+  Picture();
+  ASSERT_TRUE(picture.IsReady());
+  // Painted once, half faded in, on the view's pixels, and copied from then on, to the same pixels.
+  fading.alpha = 1;
+  EXPECT_TRUE(Picture() == asItIs);
+  EXPECT_EQ(Stats().drawables, 1);
 }
 
 TEST_F(RendererTest, LooksAlterTheColours) {

@@ -29,6 +29,7 @@ struct QuadRecorder final : Painter {
   const Affine& ToDevice() const override { return toDevice; }
   void DrawSprite(const SpriteData&, const Affine&, Color) override {}
   void DrawStretched(const SpriteData&, const Box&, Color) override {}
+  void DrawCut(const SpriteData&, const Box&, const Box&, Color) override {}
   void DrawMesh(const SpriteData*, std::span<const MeshVertex>,
                 std::span<const std::uint16_t>) override {}
   void FillBox(const Box&, Color) override {}

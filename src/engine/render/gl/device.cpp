@@ -1,12 +1,17 @@
 #include "engine/render/gl/device.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+
+#include "engine/render/texture.h"
 
 namespace mirt::gl {
 namespace {
 
 constexpr GLint kMasked = 1;  // In the stencil buffer.
+// How far from a texel's corner a quad's corner may be, for the quad to be a copy of the texture.
+constexpr float kTexelSlack = 1.0f / 64;
 
 // OpenGL takes an offset into a buffer in the guise of a pointer.
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -33,6 +38,8 @@ void SetMasking(Masking masking) {
 }
 
 bool IsMasked(const Batch& batch) { return batch.state.masking != Masking::None; }
+
+bool IsWhole(float value) { return std::abs(value - std::round(value)) < kTexelSlack; }
 
 }  // namespace
 
@@ -95,6 +102,10 @@ void Device::DrawBatches(const DrawList& list, bool isMask) {
 
   std::size_t first = 0;
   for (const Batch& batch : list.Batches()) {
+    if (!isMask && Copy(list, batch, first)) {
+      first += batch.indices.size();
+      continue;
+    }
     const DrawState& state = batch.state;
     if (state.page) textures_.Bind(*state.page, batch.needsMips);
     if (state.texture) textures_.Bind(*state.texture);
@@ -106,6 +117,52 @@ void Device::DrawBatches(const DrawList& list, bool isMask) {
                    Offset(first * sizeof(std::uint32_t)));
     first += batch.indices.size();
   }
+}
+
+// An opaque picture that lies on the target's pixels one to one, such as a still picture, is
+// copied: on a software rasteriser that costs a fraction of sampling it.
+bool Device::Copy(const DrawList& list, const Batch& batch, std::size_t first) {
+  const DrawState& state = batch.state;
+  if (!state.texture || !state.isOpaque || state.scissor || state.masking != Masking::None ||
+      state.look != Look{} || batch.isToned || batch.indices.size() != 6) {
+    return false;
+  }
+  const std::span<const DeviceVertex> all = list.Vertices();
+  const std::uint32_t base = allIndices_[first];
+  if (base + 4 > all.size()) return false;
+  const std::span<const DeviceVertex> quad = all.subspan(base, 4);
+  const Vec2 size(state.texture->Pixels().width, state.texture->Pixels().height);
+  // As a still picture lies: the first corner at the bottom left, with the texture's top row up.
+  const Box box{quad[0].position, quad[2].position};
+  const bool liesFlat = quad[0].uv == Vec2{0, 1} && quad[2].uv == Vec2{1, 0} &&
+                        quad[1].position == Vec2{box.max.x, box.min.y} &&
+                        quad[3].position == Vec2{box.min.x, box.max.y};
+  const bool isWhite = std::all_of(quad.begin(), quad.end(), [](const DeviceVertex& vertex) {
+    return vertex.color == Pixel{255, 255, 255, 255};
+  });
+  if (!liesFlat || !isWhite || !IsWhole(box.min.x) || !IsWhole(box.min.y) ||
+      std::abs(box.Size().x - size.x) > kTexelSlack ||
+      std::abs(box.Size().y - size.y) > kTexelSlack) {
+    return false;
+  }
+  const Box shown = Intersection(box, {{}, viewport_.Size()});
+  if (shown.IsEmpty()) return true;
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source_);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                         textures_.Bind(*state.texture), 0);
+  SetScissor(std::nullopt);
+  const auto x = [&](float at) { return RoundToInt(at - box.min.x); };
+  // The texture's rows count from the top.
+  const auto y = [&](float at) { return RoundToInt(box.max.y - at); };
+  const Vec2 to = viewport_.min + shown.min;
+  const Vec2 end = viewport_.min + shown.max;
+  glBlitFramebuffer(x(shown.min.x), y(shown.min.y), x(shown.max.x), y(shown.max.y),
+                    RoundToInt(to.x), RoundToInt(to.y), RoundToInt(end.x), RoundToInt(end.y),
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+  return true;
 }
 
 void Device::SetScissor(const std::optional<Box>& box) const {

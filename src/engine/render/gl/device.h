@@ -21,6 +21,7 @@ class Device {
   void Clear(const Frame& frame, Vec2 targetSize) const;
   void DrawMasks(const DrawList& masks);
   void DrawBatches(const DrawList& list, bool isMask);
+  bool Copy(const DrawList& list, const Batch& batch, std::size_t first);
   void SetScissor(const std::optional<Box>& box) const;
 
   LookPrograms programs_;
@@ -28,6 +29,7 @@ class Device {
   VertexArray layout_ = VertexArray::Make();
   Buffer vertices_ = Buffer::Make();
   Buffer indices_ = Buffer::Make();
+  Framebuffer source_ = Framebuffer::Make();
   std::vector<std::uint32_t> allIndices_;
   Box viewport_;
 };

@@ -58,7 +58,7 @@ void TextureStore::Bind(const AtlasPage& page, bool needsMips) {
   glBindSampler(0, needsMips ? mipmapped_ : plain_);
 }
 
-void TextureStore::Bind(const Texture& texture) {
+GLuint TextureStore::Bind(const Texture& texture) {
   auto copy = std::find_if(copies_.begin(), copies_.end(),
                            [&](const Copy& known) { return known.source.Get() == &texture; });
   if (copy == copies_.end()) copy = copies_.insert(copy, {.source = &texture});
@@ -75,6 +75,7 @@ void TextureStore::Bind(const Texture& texture) {
     }
   }
   glBindSampler(0, plain_);
+  return copy->object;
 }
 
 void TextureStore::OnSceneUnloaded() {

@@ -20,7 +20,8 @@ class TextureStore {
   TextureStore();
 
   void Bind(const AtlasPage& page, bool needsMips);
-  void Bind(const Texture& texture);
+  // Gives the driver's name for it.
+  GLuint Bind(const Texture& texture);
 
   // A page stays for as long as the scene that drew it, and after that until room is needed.
   void OnSceneUnloaded();
