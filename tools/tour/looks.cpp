@@ -1,0 +1,298 @@
+#include "tour/looks.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "engine/animation/running_tween.h"
+#include "engine/assets/sprite_data.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/surround.h"
+#include "engine/scene/rect.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
+
+namespace mirt::tour {
+namespace {
+
+// Canvas pixels: the least that a text may shrink to, and so the least that a player must read.
+constexpr float kSmallestReadable = 28;
+// Screen pixels that rounding may cost a box that is meant to touch an edge.
+constexpr float kSlack = 1;
+// Points along an animation's course at which it is looked at.
+constexpr int kSamples = 32;
+
+Box Screen() { return {{}, ScreenSize()}; }
+
+bool IsWithin(const Box& inner, const Box& outer) {
+  return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+         inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+}
+
+Box OnScreen(const SceneObject& object, const Surround& surround, const Box& local) {
+  return surround.PixelsToScreen(object).Bounds(local);
+}
+
+bool IsShown(const Drawable& drawable, const Surround& surround) {
+  return drawable.IsEnabled() && drawable.color.a > 0 && surround.alpha > 0;
+}
+
+// What a clipping parent cuts off, apart from lists that scroll and lines that are typed: their
+// content is meant to pass through the edge.
+struct Cut {
+  Box box;
+  std::string by;
+};
+
+bool ShowsMovingContent(const SceneObject& object) {
+  const SceneObject* parent = object.Parent();
+  return object.Get<ui::ScrollView>() || (parent && parent->Get<ui::InputField>());
+}
+
+std::optional<Cut> CutOf(const SceneObject& object, const Surround& surround,
+                         const std::optional<Cut>& above) {
+  const auto* clip = object.Get<ui::Clip>();
+  if (!clip || !clip->IsEnabled() || ShowsMovingContent(object)) return above;
+  const Box box = OnScreen(object, surround, object.FindRect()->LocalBox());
+  if (above && IsWithin(above->box, box)) return above;
+  return Cut{above ? Intersection(above->box, box) : box, object.Path()};
+}
+
+// The region of all masks, as boxes on the screen.
+std::vector<Box> MaskBoxes() {
+  std::vector<Box> boxes;
+  WalkActive([&](SceneObject& object, const Surround& surround) {
+    const auto* mask = object.Get<SpriteMask>();
+    if (!mask || !mask->IsEnabled()) return;
+    const Vec2 size = SpriteSize(mask->sprite);
+    if (size != Vec2{}) boxes.push_back(OnScreen(object, surround, Box::Around({}, size)));
+    const float scale = surround.PixelsPerLocalUnit();
+    for (const Box& box : mask->boxes)
+      boxes.push_back(OnScreen(object, surround, {box.min * scale, box.max * scale}));
+  });
+  return boxes;
+}
+
+bool IsMaskedAway(const Text& text, const Box& lines, const std::vector<Box>& masks) {
+  const auto holds = [&](const Box& mask) { return IsWithin(lines, mask); };
+  const auto touches = [&](const Box& mask) { return lines.Overlaps(mask); };
+  switch (text.masking) {
+    case Masking::None: return false;
+    case Masking::Inside: return std::ranges::none_of(masks, holds);
+    case Masking::Outside: return std::ranges::any_of(masks, touches);
+  }
+  return false;
+}
+
+void ReadText(const Text& text, const Surround& surround, const std::optional<Cut>& cut,
+              const std::vector<Box>& masks, std::vector<std::string>& faults) {
+  if (text.GetText().empty() || !IsShown(text, surround)) return;
+  const SceneObject& object = text.Object();
+  const std::string what = fmt::format("\"{}\" in {}", text.PlainText(), object.Path());
+  const float pixels =
+      text.UsedFontSize() * Length(surround.PixelsToScreen(object).yAxis) / CanvasScale();
+  // Nothing shows of a text that is scaled to nothing.
+  if (pixels >= 1 && pixels < kSmallestReadable - 0.5f) {
+    faults.push_back(fmt::format("{} is {:.0f} canvas pixels high, under {:.0f}", what, pixels,
+                                 kSmallestReadable));
+  }
+  const Box lines = OnScreen(object, surround, text.LinesBox());
+  if (cut && !IsWithin(lines, cut->box)) faults.push_back(fmt::format("{} is cut by {}", what, cut->by));
+  if (!cut && lines.Overlaps(Screen()) && !IsWithin(lines, Screen()))
+    faults.push_back(fmt::format("{} is cut by the edge of the screen", what));
+  if (IsMaskedAway(text, lines, masks)) faults.push_back(fmt::format("{} is cut by a mask", what));
+}
+
+// A picture that is broader than the screen, or taller, but not both, shows an edge right across
+// it: its ends, which would soften or close it, lie beyond the screen.
+void ReadPicture(const ui::Image& image, const Surround& surround, std::vector<std::string>& faults) {
+  if (!IsShown(image, surround)) return;
+  Box box = OnScreen(image.Object(), surround, image.Bounds());
+  if (surround.clip) box = Intersection(box, *surround.clip);
+  const Box screen = Screen();
+  if (box.IsEmpty() || !box.Overlaps(screen)) return;
+  const bool isBroader = box.min.x < screen.min.x - kSlack && box.max.x > screen.max.x + kSlack;
+  const bool isTaller = box.min.y < screen.min.y - kSlack && box.max.y > screen.max.y + kSlack;
+  if (isBroader == isTaller) return;
+  const char* edge = isBroader ? "from side to side" : "from top to bottom";
+  faults.push_back(fmt::format("{} draws an edge across the screen {}", image.Object().Path(), edge));
+}
+
+// A drawable's box on the screen, and the picture below which it lies at rest, if any.
+struct Piece {
+  const Drawable* drawable;
+  Box box;
+  std::optional<Box> holder;
+  std::string holderPath;
+};
+
+Box ShownBox(const Drawable& drawable, const Surround& surround) {
+  const SceneObject& object = drawable.Object();
+  const auto* text = dynamic_cast<const Text*>(&drawable);
+  Box box = OnScreen(object, surround, text ? text->LinesBox() : drawable.Bounds());
+  if (surround.clip) box = Intersection(box, *surround.clip);
+  return box;
+}
+
+std::vector<Piece> PiecesBelow(SceneObject& object) {
+  std::vector<Piece> pieces;
+  const SceneObject* parent = object.Parent();
+  WalkActiveFrom(object, parent ? SurroundOf(*parent) : Surround{},
+                 [&](SceneObject& below, const Surround& surround) {
+                   for (const auto& component : below.Components()) {
+                     const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+                     const bool counts = dynamic_cast<const Text*>(drawable) ||
+                                         dynamic_cast<const ui::Image*>(drawable);
+                     if (counts && IsShown(*drawable, surround))
+                       pieces.push_back({drawable, ShownBox(*drawable, surround)});
+                   }
+                   return surround.alpha > 0;
+                 });
+  return pieces;
+}
+
+// The nearest picture above the object that holds the piece: its panel, card or plate.
+void FindHolder(const SceneObject& object, Piece& piece) {
+  for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+    const auto* image = above->Get<ui::Image>();
+    if (!image || !image->IsEnabled() || image->color.a <= 0) continue;
+    const Surround surround = SurroundOf(*above);
+    if (surround.alpha <= 0) continue;
+    const Box box = ShownBox(*image, surround);
+    if (!IsWithin(piece.box, box)) continue;
+    piece.holder = box;
+    piece.holderPath = above->Path();
+    return;
+  }
+}
+
+// A tween that moves, scales or turns the object that it belongs to.
+bool IsTransform(const RunningTween& tween) { return tween.target == tween.object; }
+
+bool ComesBack(const RunningTween& tween) { return tween.isPingPong || tween.legs != 1; }
+
+// Where a tween that comes back, a pulse, leaves its object when nothing disturbs it.
+float RestOf(const RunningTween& tween) { return Eased(tween.ease, 0); }
+
+// Sets every object that a pulse moves where it began, for as long as this lives. An object whose
+// tween still waits for its delay is not at rest yet.
+class AtRest {
+ public:
+  AtRest() {
+    std::vector<RunningTween*> waiting;
+    tween::ForEachRunning([&](RunningTween& tween) {
+      if (!IsTransform(tween) || tween.isPaused) return;
+      if (!tween.HasBegun()) return waiting.push_back(&tween);
+      if (!ComesBack(tween)) return;
+      movers_.push_back({&tween, nullptr, Eased(tween.ease, tween.Progress())});
+      tween.apply(RestOf(tween));
+    });
+    WalkActive([&](SceneObject& object, const Surround&) {
+      for (Mover& mover : movers_) {
+        if (mover.tween->object == object.GetLife()) mover.object = &object;
+      }
+      for (const RunningTween* tween : waiting) {
+        if (tween->object == object.GetLife()) waiting_.push_back(&object);
+      }
+    });
+  }
+  AtRest(const AtRest&) = delete;
+  AtRest& operator=(const AtRest&) = delete;
+  ~AtRest() {
+    for (auto mover = movers_.rbegin(); mover != movers_.rend(); ++mover)
+      mover->tween->apply(mover->now);
+  }
+
+  bool IsWaiting(const SceneObject& object) const {
+    return std::ranges::find(waiting_, &object) != waiting_.end();
+  }
+
+  // Follows each moving object through the rest of its course.
+  void FollowEach(std::vector<std::string>& faults) const {
+    for (const Mover& mover : movers_) {
+      if (mover.object) Follow(mover, faults);
+    }
+  }
+
+ private:
+  struct Mover {
+    RunningTween* tween;
+    SceneObject* object;
+    float now;  // Eased.
+  };
+
+  static void Follow(const Mover& mover, std::vector<std::string>& faults) {
+    RunningTween& tween = *mover.tween;
+    SceneObject& object = *mover.object;
+    std::vector<Piece> rest = PiecesBelow(object);
+    for (Piece& piece : rest) FindHolder(object, piece);
+    const Box screen = Screen();
+    const float first = ComesBack(tween) ? 0 : tween.Progress();
+    std::vector<bool> hasStrayed(rest.size());
+    for (int sample = 0; sample <= kSamples; ++sample) {
+      tween.apply(Eased(tween.ease, first + (1 - first) * static_cast<float>(sample) / kSamples));
+      const std::vector<Piece> moved = PiecesBelow(object);
+      for (std::size_t i = 0; i < std::min(rest.size(), moved.size()); ++i) {
+        if (hasStrayed[i] || moved[i].box.IsEmpty()) continue;
+        const Piece& piece = rest[i];
+        const std::string what = moved[i].drawable->Object().Path();
+        if (IsWithin(piece.box, screen) && !IsWithin(moved[i].box, screen)) {
+          faults.push_back(fmt::format("{} is carried off the screen by an animation of {}", what,
+                                       object.Path()));
+          hasStrayed[i] = true;
+        } else if (piece.holder && !IsWithin(moved[i].box, *piece.holder)) {
+          faults.push_back(fmt::format("{} is carried out of {} by an animation of {}", what,
+                                       piece.holderPath, object.Path()));
+          hasStrayed[i] = true;
+        }
+      }
+    }
+    tween.apply(RestOf(tween));
+  }
+
+  std::vector<Mover> movers_;
+  std::vector<const SceneObject*> waiting_;
+};
+
+}  // namespace
+
+bool IsSettling() {
+  bool isSettling = false;
+  tween::ForEachRunning([&](const RunningTween& tween) {
+    isSettling |= !ComesBack(tween) && !tween.isPaused;
+  });
+  return isSettling;
+}
+
+std::vector<std::string> FaultsOfLooks() {
+  const AtRest still;
+  std::vector<std::string> faults;
+  const std::vector<Box> masks = MaskBoxes();
+  std::map<const SceneObject*, std::optional<Cut>> cuts;
+  WalkActive(PruningVisitor([&](SceneObject& object, const Surround& surround) {
+    if (still.IsWaiting(object)) return false;
+    const SceneObject* parent = object.Parent();
+    const std::optional<Cut> above = parent ? cuts[parent] : std::nullopt;
+    const std::optional<Cut>& cut = cuts[&object] = CutOf(object, surround, above);
+    if (const auto* text = object.Get<Text>()) ReadText(*text, surround, cut, masks, faults);
+    if (const auto* image = object.Get<ui::Image>()) ReadPicture(*image, surround, faults);
+    return true;
+  }));
+  return faults;
+}
+
+std::vector<std::string> FaultsOfMotion() {
+  const AtRest still;
+  std::vector<std::string> faults;
+  still.FollowEach(faults);
+  return faults;
+}
+
+}  // namespace mirt::tour
