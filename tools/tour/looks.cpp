@@ -47,8 +47,9 @@ bool IsShown(const Drawable& drawable, const Surround& surround) {
 // What a clipping parent cuts off, apart from lists that scroll and lines that are typed: their
 // content is meant to pass through the edge.
 struct Cut {
-  Box box;
+  std::optional<Box> box;
   std::string by;
+  bool isMoving = false;  // Below a list that scrolls, which the screen's edge may cut too.
 };
 
 bool ShowsMovingContent(const SceneObject& object) {
@@ -56,13 +57,16 @@ bool ShowsMovingContent(const SceneObject& object) {
   return object.Get<ui::ScrollView>() || (parent && parent->Get<ui::InputField>());
 }
 
-std::optional<Cut> CutOf(const SceneObject& object, const Surround& surround,
-                         const std::optional<Cut>& above) {
+Cut CutOf(const SceneObject& object, const Surround& surround, Cut above) {
+  if (ShowsMovingContent(object)) {
+    above.isMoving = true;
+    return above;
+  }
   const auto* clip = object.Get<ui::Clip>();
-  if (!clip || !clip->IsEnabled() || ShowsMovingContent(object)) return above;
+  if (!clip || !clip->IsEnabled()) return above;
   const Box box = OnScreen(object, surround, object.FindRect()->LocalBox());
-  if (above && IsWithin(above->box, box)) return above;
-  return Cut{above ? Intersection(above->box, box) : box, object.Path()};
+  if (above.box && IsWithin(*above.box, box)) return above;
+  return {above.box ? Intersection(*above.box, box) : box, object.Path(), above.isMoving};
 }
 
 // The region of all masks, as boxes on the screen.
@@ -91,7 +95,7 @@ bool IsMaskedAway(const Text& text, const Box& lines, const std::vector<Box>& ma
   return false;
 }
 
-void ReadText(const Text& text, const Surround& surround, const std::optional<Cut>& cut,
+void ReadText(const Text& text, const Surround& surround, const Cut& cut,
               const std::vector<Box>& masks, std::vector<std::string>& faults) {
   if (text.GetText().empty() || !IsShown(text, surround)) return;
   const SceneObject& object = text.Object();
@@ -104,17 +108,23 @@ void ReadText(const Text& text, const Surround& surround, const std::optional<Cu
                                  kSmallestReadable));
   }
   const Box lines = OnScreen(object, surround, text.LinesBox());
-  if (cut && !IsWithin(lines, cut->box)) faults.push_back(fmt::format("{} is cut by {}", what, cut->by));
-  if (!cut && lines.Overlaps(Screen()) && !IsWithin(lines, Screen()))
+  if (cut.box && !IsWithin(lines, *cut.box))
+    faults.push_back(fmt::format("{} is cut by {}", what, cut.by));
+  if (!cut.box && !cut.isMoving && lines.Overlaps(Screen()) && !IsWithin(lines, Screen()))
     faults.push_back(fmt::format("{} is cut by the edge of the screen", what));
   if (IsMaskedAway(text, lines, masks)) faults.push_back(fmt::format("{} is cut by a mask", what));
 }
 
 // A picture that is broader than the screen, or taller, but not both, shows an edge right across
 // it: its ends, which would soften or close it, lie beyond the screen.
+//
+// Only a sliced picture is stretched so, and only an upright one has a straight edge.
 void ReadPicture(const ui::Image& image, const Surround& surround, std::vector<std::string>& faults) {
-  if (!IsShown(image, surround)) return;
-  Box box = OnScreen(image.Object(), surround, image.Bounds());
+  const SpriteData* sprite = FindSprite(image.GetSprite());
+  if (!IsShown(image, surround) || !sprite || !sprite->IsSliced()) return;
+  const Affine toScreen = surround.PixelsToScreen(image.Object());
+  if (toScreen.xAxis.y != 0 || toScreen.yAxis.x != 0) return;
+  Box box = toScreen.Bounds(image.Bounds());
   if (surround.clip) box = Intersection(box, *surround.clip);
   const Box screen = Screen();
   if (box.IsEmpty() || !box.Overlaps(screen)) return;
@@ -228,9 +238,23 @@ class AtRest {
     float now;  // Eased.
   };
 
+  // A turn about the object's own origin keeps a round picture, rays or a wheel, where it is,
+  // though the box around it grows.
+  static bool OnlyTurns(RunningTween& tween, SceneObject& object) {
+    const Vec2 position = object.Position();
+    const Vec2 scale = object.Scale();
+    const float degrees = object.Rotation();
+    tween.apply(Eased(tween.ease, 0.5f));
+    const bool onlyTurns = object.Position() == position && object.Scale() == scale &&
+                           object.Rotation() != degrees;
+    tween.apply(RestOf(tween));
+    return onlyTurns;
+  }
+
   static void Follow(const Mover& mover, std::vector<std::string>& faults) {
     RunningTween& tween = *mover.tween;
     SceneObject& object = *mover.object;
+    if (OnlyTurns(tween, object)) return;
     std::vector<Piece> rest = PiecesBelow(object);
     for (Piece& piece : rest) FindHolder(object, piece);
     const Box screen = Screen();
@@ -243,6 +267,9 @@ class AtRest {
         if (hasStrayed[i] || moved[i].box.IsEmpty()) continue;
         const Piece& piece = rest[i];
         const std::string what = moved[i].drawable->Object().Path();
+        // Only what a player reads must stay whole: a figure may bob past the screen's edge and
+        // a heart beat over its socket.
+        if (!dynamic_cast<const Text*>(piece.drawable)) continue;
         if (IsWithin(piece.box, screen) && !IsWithin(moved[i].box, screen)) {
           faults.push_back(fmt::format("{} is carried off the screen by an animation of {}", what,
                                        object.Path()));
@@ -275,12 +302,11 @@ std::vector<std::string> FaultsOfLooks() {
   const AtRest still;
   std::vector<std::string> faults;
   const std::vector<Box> masks = MaskBoxes();
-  std::map<const SceneObject*, std::optional<Cut>> cuts;
+  std::map<const SceneObject*, Cut> cuts;
   WalkActive(PruningVisitor([&](SceneObject& object, const Surround& surround) {
     if (still.IsWaiting(object)) return false;
     const SceneObject* parent = object.Parent();
-    const std::optional<Cut> above = parent ? cuts[parent] : std::nullopt;
-    const std::optional<Cut>& cut = cuts[&object] = CutOf(object, surround, above);
+    const Cut& cut = cuts[&object] = CutOf(object, surround, parent ? cuts[parent] : Cut{});
     if (const auto* text = object.Get<Text>()) ReadText(*text, surround, cut, masks, faults);
     if (const auto* image = object.Get<ui::Image>()) ReadPicture(*image, surround, faults);
     return true;

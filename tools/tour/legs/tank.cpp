@@ -32,6 +32,11 @@ void Adventure(Tour& tour) {
     start adventure 1; until PopupMoneyFirst; wait 1.5; stop first-money
     press PopupMoneyFirst/ButtonOk; wait 4; stop first-level
     until StageFailed 70; wait 3; stop failed
+  )");
+  // The first lessons, and the chest slot pulsing once it can be bought.
+  tour.Play(R"(
+    start adventure 1; bot 40; stop chest-lesson
+    start adventure 2; bot 40; stop chest-offer
     start adventure 5; wait 2
   )");
   Hints(tour);
