@@ -12,7 +12,10 @@
 
 #include "engine/assets/data_file.h"
 #include "engine/base/log.h"
+#include "engine/render/surround.h"
+#include "engine/scene/scene_object.h"
 #include "playtest/session.h"
+#include "playtest/sight.h"
 
 namespace mirt {
 
@@ -56,6 +59,13 @@ class PlayTest : public testing::Test {
       if (answer.Find("error")) ADD_FAILURE() << platform::NodeToJson(answer);
     }
     return answer;
+  }
+
+  // Where the rectangle of the one object of that name that shows lies, in screen pixels from the
+  // bottom left, with any part of it that is off the screen or cut by a clip.
+  static Box ScreenBoxOf(std::string_view name) {
+    const SceneObject& object = *playtest::FindOne(name).object;
+    return SurroundOf(object).PixelsToScreen(object).Bounds(object.FindRect()->LocalBox());
   }
 
   playtest::Session::Options options;

@@ -39,6 +39,11 @@ std::string FormatMinutesSeconds(float seconds) {
   return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
+std::string FormatHoursMinutesSeconds(long long seconds) {
+  const long long whole = std::max(seconds, 0LL);
+  return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
 std::vector<std::string> ConvertPetIdToStrings(std::span<const E_PetId> petIds) {
   std::vector<std::string> names;
   for (E_PetId id : petIds) {

@@ -15,6 +15,8 @@ inline std::string GetLevelName(E_LevelId levelId) { return GetLevelName(ToInt(l
 std::string FormatNumberMoney(long long money);
 // Whole minutes and seconds: "02:05".
 std::string FormatMinutesSeconds(float seconds);
+// A countdown of hours, minutes and seconds: "17:02:05".
+std::string FormatHoursMinutesSeconds(long long seconds);
 // Leaves out what is not a pet.
 std::vector<std::string> ConvertPetIdToStrings(std::span<const E_PetId> petIds);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/texture.h"
 #include "kit/kit.h"
 #include "platform/kit_panels.h"
@@ -32,14 +34,31 @@ class SharePanel : public Component {
   PanelWords words_;
 };
 
+// The largest size of that shape that fits in `room`.
+Vec2 Fitted(const Bitmap& picture, Vec2 room) {
+  const float scale = std::min(room.x / static_cast<float>(picture.width),
+                               room.y / static_cast<float>(picture.height));
+  return Vec2(picture.width, picture.height) * scale;
+}
+
+// The picture beside the text, or either alone in the middle. A composer that takes no text
+// gets only the picture.
 void AddPreview(SceneObject& panel, const std::string& text, std::optional<Bitmap> picture) {
+  constexpr float kMargin = 20;
+  constexpr Vec2 kBesideText{660, 390};
   SceneObject& inset = kit::Inset(panel, "Preview", ui::Inset(60, 110, 60, 270));
-  const float textLeft = picture ? 720 : 40;
-  kit::Label(inset, "Text", ui::Inset(textLeft, 24, 40, 24), text, kit::kPanelText.Plain());
-  if (!picture) return;
+  const bool hasPicture = picture && picture->width > 0 && picture->height > 0;
+  if (!text.empty()) {
+    kit::Label(inset, "Text", ui::Inset(hasPicture ? 720 : 40, 24, 40, 24), text,
+               kit::kPanelText.Plain());
+  }
+  if (!hasPicture) return;
+  const Vec2 room = text.empty() ? inset.GetRect().Size() - Vec2(2 * kMargin) : kBesideText;
+  const Vec2 size = Fitted(*picture, room);
+  const Placement place =
+      text.empty() ? ui::Centre().Sized(size.x, size.y) : ui::Left(360, 0).Sized(size.x, size.y);
   Premultiply(*picture);
-  kit::Picture(inset, "Picture", ui::Left(360, 0).Sized(660, 390))
-      .SetTexture(std::make_shared<Texture>(std::move(*picture)));
+  kit::Picture(inset, "Picture", place).SetTexture(std::make_shared<Texture>(std::move(*picture)));
 }
 
 }  // namespace

@@ -5,11 +5,10 @@
 #include <limits>
 #include <optional>
 
-#include <fmt/core.h>
-
 #include "core/daily/daily_rewards.h"
 #include "core/persistence/save.h"
 #include "core/state/cs_progress.h"
+#include "core/utils/format.h"
 
 namespace mirt::CalendarManager {
 namespace {
@@ -61,8 +60,7 @@ Timestamp GetRemainingTimeSpan() {
 }
 
 std::string GetRemainingTime() {
-  const Timestamp seconds = GetRemainingTimeSpan() % kSecondsPerDay;
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return UtilsMirt::FormatHoursMinutesSeconds(GetRemainingTimeSpan() % kSecondsPerDay);
 }
 
 void GoToNextDay() {

@@ -4,6 +4,7 @@
 #include "core/state/cs_fish.h"
 #include "core/utils/format.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/growth.h"
 #include "screens/hud/live_run.h"
 #include "screens/hud/ornaments.h"
 
@@ -75,7 +76,13 @@ void ButtonToolBar::ShowGuide(bool shows) {
 
 void ButtonToolBar::Pulse(float scale, float seconds) {
   if (pulse_.Exists()) return;
-  pulse_ = tween::Scale(Object(), scale, seconds).Curve(Ease::InOutSine).PingPong(kPulses);
+  // The chest is the lowest slot and all are at the left edge: each swells away from the edges.
+  // The guides point at a slot's centre, so that is its pivot again afterwards.
+  ui::PivotToGrowOnScreen(Object(), scale);
+  pulse_ = tween::Scale(Object(), scale, seconds)
+               .Curve(Ease::InOutSine)
+               .PingPong(kPulses)
+               .Then(*this, [this] { ui::SetPivotInPlace(Object(), {0.5f, 0.5f}); });
 }
 
 void ButtonToolBar::Action() {

@@ -12,9 +12,12 @@ PopupLevelUp& BuildPopupLevelUp(SceneObject& parent) {
   auto& popup = root.Add<PopupLevelUp>();
   popup.cgParent = Faded(root, 1);
 
-  // High up, where it hides neither the count of a result nor the floor of a tank.
-  SceneObject& show = root.AddChild("Show", ui::Centre(0, 228));
-  auto& strip = kit::Plate(show, "Strip", ui::Centre().Sized(2200, 384), "hud/Strip"_sprite);
+  // High up, where it hides neither the count of a result nor the floor of a tank. The strip is as
+  // wide as the screen, whatever its shape, and fades out before either side.
+  SceneObject& show = root.AddChild(
+      "Show",
+      {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .position = {0, 228}, .size = {0, 384}});
+  auto& strip = kit::Plate(show, "Strip", ui::Fill(), "hud/Strip"_sprite);
   popup.cgBgDarkThin = Faded(strip.Object(), 0);
   popup.vfxBg = AddEffect(show, {}, ManagerResource::vfxSparkles);
 

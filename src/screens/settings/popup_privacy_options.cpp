@@ -80,14 +80,22 @@ void PopupPrivacyOptions::ChangeOption(bool& option, bool isOn) {
   didChange_ = true;
 }
 
+// A minor's two switches are off and cannot be switched on, so that they show what holds.
 void PopupPrivacyOptions::ApplyUnder18Rule() {
-  if (!IsMinor()) return;
-  toggleAllowAnalytics->SetOn(false);
-  toggleAdsPersonalization->SetOn(false);
+  const bool isMinor = IsMinor();
+  for (ui::Toggle* toggle : {&*toggleAllowAnalytics, &*toggleAdsPersonalization}) {
+    if (isMinor) toggle->SetOn(false);
+    toggle->SetInteractable(!isMinor);
+  }
 }
 
 void PopupPrivacyOptions::ShowAgeForm() {
-  PopupAge::Open(false).popup->closed.Connect(*this, &PopupPrivacyOptions::ShowDetail);
+  PopupAge::Open(false).popup->closed.Connect(*this, &PopupPrivacyOptions::AgeGiven);
+}
+
+void PopupPrivacyOptions::AgeGiven() {
+  ShowDetail();
+  ApplyUnder18Rule();
 }
 
 void PopupPrivacyOptions::ShowConsentForm() {

@@ -44,6 +44,7 @@ class PopupPrivacyOptions : public Component {
 
  private:
   void ShowDetail();
+  void AgeGiven();
   void ChangeOption(bool& option, bool isOn);
   void ApplyUnder18Rule();
   void ConsentFormEnded(const std::string& error);

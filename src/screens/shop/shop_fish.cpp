@@ -12,6 +12,7 @@
 #include "core/state/gb.h"
 #include "core/state/id_names.h"
 #include "core/ui/dialogs.h"
+#include "core/utils/format.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "screens/shop/cell_shop.h"
@@ -31,8 +32,7 @@ int PriceOf(E_FishId fishId) { return CS::DATA_FISH.At(fishId)->price_Tank; }
 
 // Without leading zeros: "5:3:9".
 std::string TimeToNewOffers() {
-  const Timestamp seconds = GB.dateNext - CalendarNow();
-  return fmt::format("{}:{}:{}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return UtilsMirt::FormatHoursMinutesSeconds(GB.dateNext - CalendarNow());
 }
 
 std::string FishInfo(E_FishId fishId, int slot) {

@@ -46,6 +46,8 @@ TEST(FormatTest, WritesLevelsMoneyAndTimes) {
   EXPECT_EQ(FormatNumberMoney(1234567), "1,234,567");
   EXPECT_EQ(FormatMinutesSeconds(125.7f), "02:05");
   EXPECT_EQ(FormatMinutesSeconds(-1), "00:00");
+  EXPECT_EQ(FormatHoursMinutesSeconds(17 * 3600 + 2 * 60 + 5), "17:02:05");
+  EXPECT_EQ(FormatHoursMinutesSeconds(-1), "00:00:00");
   EXPECT_THAT(ConvertPetIdToStrings(std::vector{E_PetId::DropMoney, E_PetId{42}}),
               testing::ElementsAre("DropMoney"));
 }

@@ -1,6 +1,10 @@
+#include <fmt/core.h>
+
 #include "core/state/gb.h"
 #include "core/state/table_records.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "screens/hud/button_tool_bar.h"
 #include "screens/hud/guide_gun.h"
 #include "screens/hud/live_run.h"
 #include "support/play_test.h"
@@ -32,6 +36,38 @@ TEST_F(HudTest, ASlotHintThatIsTakenOverKeepsItsOwnTime) {
   Play(R"(wait 2
           expect text.GuideSlot/Words/Text "Second"
           until-gone GuideSlot 2)");
+}
+
+// The chest is the lowest slot, and at its peak a pulse about its centre would carry its price
+// off the bottom of the screen.
+TEST_F(HudTest, APulsingSlotStaysOnTheScreen) {
+  for (const int level : {1, 2}) {
+    SCOPED_TRACE(fmt::format("level {}", level));
+    Play(fmt::format("start adventure {}\nset run.moneyGreen 99999", level));
+    ManagerGame& game = *ManagerGame::instance;
+    game.UnlockSlot(E_ButtonToolBarId::Slot7, true);
+    game.UnlockSlot(E_ButtonToolBarId::Slot2, true);
+    Play("wait 8");
+    const Box chest = ScreenBoxOf("Slot7");
+    game.NotifyBuyingSlot7();
+    game.NotifyBuyingSlot2();
+    Play("wait 0.4");
+    const Box screen{{}, ScreenSize()};
+    for (const char* piece : {"Slot7/Tag", "Slot7/Bubble", "Slot2/Tag", "Slot2/Bubble"}) {
+      const Box box = ScreenBoxOf(piece);
+      EXPECT_TRUE(Intersection(box, screen) == box) << fmt::format(
+          "{} spans ({}, {}) to ({}, {})", piece, box.min.x, box.min.y, box.max.x, box.max.y);
+    }
+    // Back where it was, with the pivot at the centre that the guides point at.
+    Play("wait 4");
+    const Box after = ScreenBoxOf("Slot7");
+    for (const auto& [now, then] : {std::pair{after.min, chest.min}, {after.max, chest.max}}) {
+      EXPECT_NEAR(now.x, then.x, 0.01f);
+      EXPECT_NEAR(now.y, then.y, 0.01f);
+    }
+    EXPECT_EQ(game.Slot(E_ButtonToolBarId::Slot7).Object().GetRect().GetPlacement().pivot,
+              Vec2(0.5f, 0.5f));
+  }
 }
 
 TEST_F(HudTest, TheFailedScreenStaysUsableUntilAnAdvertisementIsWatchedToItsEnd) {

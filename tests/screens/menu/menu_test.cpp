@@ -130,6 +130,26 @@ TEST_F(MenuTest, RapidPressesTurnOnePageAndEveryBossHasItsCard) {
   }
 }
 
+// The Facebook composer takes no text, and its picture used to keep to the left half of the sheet.
+TEST_F(MenuTest, TheShareSheetSetsItsPictureBesideItsTextOrAloneInTheMiddle) {
+  for (const bool hasText : {true, false}) {
+    SCOPED_TRACE(hasText ? "with text" : "picture alone");
+    OpenSelector(8);
+    Play(fmt::format(
+        "wait-press ButtonOfferBoost\nwait-press PopupAlert/{}\nuntil ShareSheet\nwait 1",
+        hasText ? "ButtonOk" : "ButtonCancel"));
+    const Box preview = ScreenBoxOf("ShareSheet/Preview");
+    const Box picture = ScreenBoxOf("ShareSheet/Preview/Picture");
+    EXPECT_GT(picture.Size().y, 0.8f * preview.Size().y);
+    if (hasText) {
+      EXPECT_GT(ScreenBoxOf("ShareSheet/Preview/Text").min.x, picture.max.x);
+    } else {
+      EXPECT_NEAR(picture.Centre().x, preview.Centre().x, 1);
+      EXPECT_NEAR(picture.Centre().y, preview.Centre().y, 1);
+    }
+  }
+}
+
 TEST_F(MenuTest, LinksComeFromTheSettingsAndAreEscaped) {
   WriteSettings(R"({"supportEmail": "help@example.org", "storePackageId": "org.example.mirt",
                     "otherGameLinks": ["https://example.org/one", "https://example.org/two"]})");

@@ -65,5 +65,13 @@ TEST_F(ShopTest, AtMidnightTheCountdownStartsAgainAndTheShownFishIsTheOneSold) {
   Play(fmt::format("expect GB.fishVTTank.0.0.fishId {}", ToInt(shown)));
 }
 
+// Five seconds must not read as if the last digit of fifty were cut off.
+TEST_F(ShopTest, TheCountdownOfTheRareFishHasTwoDigitsForItsMinutesAndSeconds) {
+  Open("TabFish");
+  Play(fmt::format("clock +{}", GB.dateNext - CalendarNow() - (17 * 3600 + 2 * 60 + 6)));
+  Play(R"(expect-within 2 text.CellFish2/Niche/Countdown "17:02:05"
+          expect text.CellFish6/Niche/Countdown "17:02:05")");
+}
+
 }  // namespace
 }  // namespace mirt
