@@ -1,6 +1,7 @@
 #include "tour/looks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -8,6 +9,7 @@
 
 #include "engine/animation/running_tween.h"
 #include "engine/assets/sprite_data.h"
+#include "engine/input/pointer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/surround.h"
@@ -17,7 +19,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/scroll_view.h"
+#include "kit/bars.h"
 
 namespace mirt::tour {
 namespace {
@@ -52,9 +54,11 @@ struct Cut {
   bool isMoving = false;  // Below a list that scrolls, which the screen's edge may cut too.
 };
 
+// Whatever is dragged, a list or a map, moves what lies below it through the edges.
 bool ShowsMovingContent(const SceneObject& object) {
   const SceneObject* parent = object.Parent();
-  return object.Get<ui::ScrollView>() || (parent && parent->Get<ui::InputField>());
+  const auto* receiver = object.Get<PointerReceiver>();
+  return (receiver && receiver->TakesDrags()) || (parent && parent->Get<ui::InputField>());
 }
 
 Cut CutOf(const SceneObject& object, const Surround& surround, Cut above) {
@@ -88,17 +92,21 @@ bool IsMaskedAway(const Text& text, const Box& lines, const std::vector<Box>& ma
   const auto holds = [&](const Box& mask) { return IsWithin(lines, mask); };
   const auto touches = [&](const Box& mask) { return lines.Overlaps(mask); };
   switch (text.masking) {
-    case Masking::None: return false;
-    case Masking::Inside: return std::ranges::none_of(masks, holds);
-    case Masking::Outside: return std::ranges::any_of(masks, touches);
+    case Masking::None:
+      return false;
+    case Masking::Inside:
+      return std::ranges::none_of(masks, holds);
+    case Masking::Outside:
+      return std::ranges::any_of(masks, touches);
   }
   return false;
 }
 
 void ReadText(const Text& text, const Surround& surround, const Cut& cut,
               const std::vector<Box>& masks, std::vector<std::string>& faults) {
-  if (text.GetText().empty() || !IsShown(text, surround)) return;
+  if (!IsShown(text, surround)) return;
   const SceneObject& object = text.Object();
+  if (text.GetText().empty()) return;
   const std::string what = fmt::format("\"{}\" in {}", text.PlainText(), object.Path());
   const float pixels =
       text.UsedFontSize() * Length(surround.PixelsToScreen(object).yAxis) / CanvasScale();
@@ -119,7 +127,8 @@ void ReadText(const Text& text, const Surround& surround, const Cut& cut,
 // it: its ends, which would soften or close it, lie beyond the screen.
 //
 // Only a sliced picture is stretched so, and only an upright one has a straight edge.
-void ReadPicture(const ui::Image& image, const Surround& surround, std::vector<std::string>& faults) {
+void ReadPicture(const ui::Image& image, const Surround& surround,
+                 std::vector<std::string>& faults) {
   const SpriteData* sprite = FindSprite(image.GetSprite());
   if (!IsShown(image, surround) || !sprite || !sprite->IsSliced()) return;
   const Affine toScreen = surround.PixelsToScreen(image.Object());
@@ -132,7 +141,42 @@ void ReadPicture(const ui::Image& image, const Surround& surround, std::vector<s
   const bool isTaller = box.min.y < screen.min.y - kSlack && box.max.y > screen.max.y + kSlack;
   if (isBroader == isTaller) return;
   const char* edge = isBroader ? "from side to side" : "from top to bottom";
-  faults.push_back(fmt::format("{} draws an edge across the screen {}", image.Object().Path(), edge));
+  faults.push_back(
+      fmt::format("{} draws an edge across the screen {}", image.Object().Path(), edge));
+}
+
+// What shows, in the order of drawing.
+struct Shown {
+  const Drawable* drawable;
+  Box box;
+};
+
+// A panel whose content is one piece, well off its middle, leaves the rest of itself empty, as
+// though something that belonged beside the piece had gone. Its content is all that is drawn
+// over it, also by objects beside it. A tick or a lock sits in a corner by design, and a bar
+// fills from one side.
+void ReadPanels(const std::vector<Shown>& shown, std::vector<std::string>& faults) {
+  constexpr float kOffMiddle = 0.2f;    // Of the panel's width or height.
+  constexpr float kLeastShare = 0.25f;  // Of the panel's area.
+  for (auto panel = shown.begin(); panel != shown.end(); ++panel) {
+    const auto* image = dynamic_cast<const ui::Image*>(panel->drawable);
+    const SpriteData* sprite = image ? FindSprite(image->GetSprite()) : nullptr;
+    if (!sprite || !sprite->IsSliced() || image->Object().GetAbove<kit::Bar>()) continue;
+    const Box& frame = panel->box;
+    const auto isOver = [&](const Shown& piece) { return IsWithin(piece.box, frame); };
+    const auto lone = std::find_if(panel + 1, shown.end(), isOver);
+    if (lone == shown.end()) continue;
+    const auto isInLone = [&](const Shown& piece) { return IsWithin(piece.box, lone->box); };
+    const bool isAlone = std::all_of(lone + 1, shown.end(), [&](const Shown& piece) {
+      return !isOver(piece) || isInLone(piece);
+    });
+    const Vec2 share = lone->box.Size() / frame.Size();
+    const Vec2 off = (lone->box.Centre() - frame.Centre()) / frame.Size();
+    if (!isAlone || share.x * share.y < kLeastShare) continue;
+    if (std::abs(off.x) < kOffMiddle && std::abs(off.y) < kOffMiddle) continue;
+    faults.push_back(fmt::format("{} holds only {}, off its middle", image->Object().Path(),
+                                 lone->drawable->Object().Path()));
+  }
 }
 
 // A drawable's box on the screen, and the picture below which it lies at rest, if any.
@@ -245,8 +289,8 @@ class AtRest {
     const Vec2 scale = object.Scale();
     const float degrees = object.Rotation();
     tween.apply(Eased(tween.ease, 0.5f));
-    const bool onlyTurns = object.Position() == position && object.Scale() == scale &&
-                           object.Rotation() != degrees;
+    const bool onlyTurns =
+        object.Position() == position && object.Scale() == scale && object.Rotation() != degrees;
     tween.apply(RestOf(tween));
     return onlyTurns;
   }
@@ -292,9 +336,8 @@ class AtRest {
 
 bool IsSettling() {
   bool isSettling = false;
-  tween::ForEachRunning([&](const RunningTween& tween) {
-    isSettling |= !ComesBack(tween) && !tween.isPaused;
-  });
+  tween::ForEachRunning(
+      [&](const RunningTween& tween) { isSettling |= !ComesBack(tween) && !tween.isPaused; });
   return isSettling;
 }
 
@@ -303,14 +346,23 @@ std::vector<std::string> FaultsOfLooks() {
   std::vector<std::string> faults;
   const std::vector<Box> masks = MaskBoxes();
   std::map<const SceneObject*, Cut> cuts;
+  std::vector<Shown> shown;
   WalkActive(PruningVisitor([&](SceneObject& object, const Surround& surround) {
     if (still.IsWaiting(object)) return false;
     const SceneObject* parent = object.Parent();
     const Cut& cut = cuts[&object] = CutOf(object, surround, parent ? cuts[parent] : Cut{});
     if (const auto* text = object.Get<Text>()) ReadText(*text, surround, cut, masks, faults);
     if (const auto* image = object.Get<ui::Image>()) ReadPicture(*image, surround, faults);
+    for (const auto& component : object.Components()) {
+      const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+      const auto* text = dynamic_cast<const Text*>(drawable);
+      if (!drawable || !IsShown(*drawable, surround) || (text && text->GetText().empty())) continue;
+      const Box box = OnScreen(object, surround, text ? text->LinesBox() : drawable->Bounds());
+      if (!box.IsEmpty()) shown.push_back({drawable, box});
+    }
     return true;
   }));
+  ReadPanels(shown, faults);
   return faults;
 }
 

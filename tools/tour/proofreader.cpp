@@ -27,7 +27,8 @@ bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; 
 
 // "17:22:5" reads as a time whose last figure has been cut off.
 bool HasShortClockField(std::string_view plain) {
-  for (std::size_t colon = plain.find(':'); colon != plain.npos; colon = plain.find(':', colon + 1)) {
+  for (std::size_t colon = plain.find(':'); colon != plain.npos;
+       colon = plain.find(':', colon + 1)) {
     const bool isClock = colon > 0 && IsDigit(plain[colon - 1]) && colon + 1 < plain.size() &&
                          IsDigit(plain[colon + 1]);
     if (isClock && (colon + 2 == plain.size() || !IsDigit(plain[colon + 2]))) return true;
