@@ -33,12 +33,12 @@ void Adventure(Tour& tour) {
     press PopupMoneyFirst/ButtonOk; wait 4; stop first-level
     until StageFailed 70; wait 3; stop failed
   )");
-  // The first lessons, and the chest slot pulsing once it can be bought.
-  tour.Play(R"(
-    start adventure 1; bot 40; stop chest-lesson
-    start adventure 2; bot 40; stop chest-offer
-    start adventure 5; wait 2
-  )");
+  // The slots that pulse to be bought: the chest the lowest, and the first fish the highest.
+  tour.Play("start adventure 1; bot 40; set run.moneyGreen 1000");
+  ManagerGame::instance->NotifyBuyingSlot7();
+  tour.Play("wait 0.5; stop chest-pulse; start adventure 2; bot 40; set run.moneyGreen 1000");
+  ManagerGame::instance->NotifyBuyingSlot2();
+  tour.Play("wait 0.5; stop fish-pulse; start adventure 5; wait 2");
   Hints(tour);
   tour.Play("start adventure 1; bot; until ButtonClaim; wait 6; stop complete");
   for (const int level : {8, 14, 24, 33, 44})
