@@ -33,6 +33,12 @@ constexpr int kSamples = 32;
 
 Box Screen() { return {{}, ScreenSize()}; }
 
+bool TouchesEdge(const Box& box) {
+  const Box screen = Screen();
+  return box.min.x <= screen.min.x + kSlack || box.min.y <= screen.min.y + kSlack ||
+         box.max.x >= screen.max.x - kSlack || box.max.y >= screen.max.y - kSlack;
+}
+
 bool IsWithin(const Box& inner, const Box& outer) {
   return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
          inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
@@ -212,17 +218,25 @@ std::vector<Piece> PiecesBelow(SceneObject& object) {
   return pieces;
 }
 
-// The nearest picture above the object that holds the piece: its panel, card or plate.
-void FindHolder(const SceneObject& object, Piece& piece) {
+// The nearest picture above the object that holds all of it at rest: its panel, card or plate.
+// One that it overhangs already is no panel of its, nor is a rail along the screen's edge: what
+// grows out of that grows onto the screen, which has its own check.
+void FindHolder(const SceneObject& object, std::vector<Piece>& pieces) {
+  if (pieces.empty()) return;
+  Box whole = pieces.front().box;
+  for (const Piece& piece : pieces) whole = Union(whole, piece.box);
   for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
     const auto* image = above->Get<ui::Image>();
     if (!image || !image->IsEnabled() || image->color.a <= 0) continue;
     const Surround surround = SurroundOf(*above);
     if (surround.alpha <= 0) continue;
     const Box box = ShownBox(*image, surround);
-    if (!IsWithin(piece.box, box)) continue;
-    piece.holder = box;
-    piece.holderPath = above->Path();
+    if (TouchesEdge(box)) return;
+    if (!IsWithin(whole, box)) continue;
+    for (Piece& piece : pieces) {
+      piece.holder = box;
+      piece.holderPath = above->Path();
+    }
     return;
   }
 }
@@ -300,7 +314,7 @@ class AtRest {
     SceneObject& object = *mover.object;
     if (OnlyTurns(tween, object)) return;
     std::vector<Piece> rest = PiecesBelow(object);
-    for (Piece& piece : rest) FindHolder(object, piece);
+    FindHolder(object, rest);
     const Box screen = Screen();
     const float first = ComesBack(tween) ? 0 : tween.Progress();
     std::vector<bool> hasStrayed(rest.size());
