@@ -53,7 +53,7 @@ float RunningTween::Progress() const {
   return phase <= 1 ? phase : 2 - phase;
 }
 
-bool RunningTween::HasBegun() const { return !isPaused && Time() >= 0; }
+bool RunningTween::HasBegun() const { return !isPaused && elapsed > 0 && Time() >= 0; }
 
 namespace tween {
 

@@ -22,7 +22,7 @@ class RunningTween : public Tracked {
   void Advance();
   // Where in its course it stands, from 0 to 1 before easing. At the end, also while it waits.
   float Progress() const;
-  // Neither paused nor waiting for its delay, so that its start value has been read.
+  // Neither paused nor waiting for a first frame or its delay, so that its start value is read.
   bool HasBegun() const;
 
   Life target;
