@@ -21,6 +21,10 @@ namespace mirt {
 namespace {
 
 constexpr float kTopRow = -66;
+constexpr float kTitleSize = 56;
+// A rush's countdown is smaller than a level's title, and a little higher.
+constexpr float kRushTitleSize = 50;
+constexpr float kRushTitleRise = 16;
 constexpr Placement kPurse = ui::TopRight(-320, kTopRow);
 constexpr Placement kSecondPurse = ui::TopRight(-320, kTopRow - 96);
 constexpr Placement kGunSwitch = ui::BottomRight(-130, 130);
@@ -51,14 +55,17 @@ void AddBars(SceneObject& canvas, Hud& hud) {
 }
 
 void AddTitle(SceneObject& canvas, Hud& hud) {
-  if (GB.modeGame == E_Mode::Rush) {
-    SceneObject& dial = kit::Glass(canvas, "Dial", ui::Top(0, kTopRow).Sized(260, 80));
-    kit::Picture(dial, "Clock", ui::Left(-4, 4).Sized(104, 104), "icons/Clock"_sprite);
+  const bool isRush = GB.modeGame == E_Mode::Rush;
+  const Placement place = ui::Top(0, isRush ? kTopRow + kRushTitleRise : kTopRow);
+  if (isRush) {
+    SceneObject& dial = kit::Glass(canvas, "Dial", place.Sized(260, 80));
+    // Low enough in the dial that its bells stay on the screen.
+    kit::Picture(dial, "Clock", ui::Left(-4, -6).Sized(104, 104), "icons/Clock"_sprite);
   }
-  hud.textLevelName = kit::Label(canvas, "LevelName", ui::Top(0, kTopRow).Sized(560, 100), {},
-                                 kit::kTitleText.Sized(56));
+  hud.textLevelName = kit::Label(canvas, "LevelName", place.Sized(560, 100), {},
+                                 kit::kTitleText.Sized(isRush ? kRushTitleSize : kTitleSize));
   hud.timerCountDown = hud.textLevelName->Object().Add<TimerCountDown>();
-  if (GB.modeGame == E_Mode::Rush) hud.timerCountDown->textTimer = hud.textLevelName;
+  if (isRush) hud.timerCountDown->textTimer = hud.textLevelName;
 }
 
 void ActionButtonPause() {

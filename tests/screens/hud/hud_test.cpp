@@ -1,9 +1,12 @@
+#include "screens/hud/hud.h"
+
 #include <fmt/core.h>
 
 #include "core/state/gb.h"
 #include "core/state/table_records.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text.h"
 #include "screens/hud/button_tool_bar.h"
 #include "screens/hud/guide_gun.h"
 #include "screens/hud/live_run.h"
@@ -68,6 +71,20 @@ TEST_F(HudTest, APulsingSlotStaysOnTheScreen) {
     EXPECT_EQ(game.Slot(E_ButtonToolBarId::Slot7).Object().GetRect().GetPlacement().pivot,
               Vec2(0.5f, 0.5f));
   }
+}
+
+// The rush countdown kept the size of an adventure's title, which only the result screen changed.
+TEST_F(HudTest, ARushCountdownIsSmallerThanALevelTitleAndHigher) {
+  const auto title = [this](std::string_view mode) {
+    Play(fmt::format("start {} 2\nwait 1", mode));
+    const Text& text = *ManagerGame::instance->hud->textLevelName;
+    return std::pair{text.Style().size, text.Object().GetRect().AnchoredPosition().y};
+  };
+  const auto [levelSize, levelHeight] = title("adventure");
+  const auto [rushSize, rushHeight] = title("rush");
+  EXPECT_EQ(levelSize, 56);
+  EXPECT_EQ(rushSize, 50);
+  EXPECT_EQ(rushHeight, levelHeight + 16);
 }
 
 TEST_F(HudTest, TheFailedScreenStaysUsableUntilAnAdvertisementIsWatchedToItsEnd) {
