@@ -56,7 +56,7 @@ void Walk(const Plan& plan, const std::string& leg, Proofreader& proofreader) {
 }
 
 int Main(int argc, char** argv) {
-  CLI::App app("Visits every screen of MIRT BRASK and checks its texts. See docs/testing.md.",
+  CLI::App app("Visits every screen of MIRT BRASK and checks what it shows. See docs/testing.md.",
                "tour");
   Plan plan{.legs = AllLegs()};
   Declare(app, plan);

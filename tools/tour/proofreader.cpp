@@ -1,6 +1,7 @@
 #include "tour/proofreader.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/core.h>
 
@@ -12,6 +13,7 @@
 #include "engine/text/markup.h"
 #include "engine/text/text.h"
 #include "engine/text/text_layout.h"
+#include "tour/looks.h"
 
 namespace mirt::tour {
 namespace {
@@ -21,9 +23,23 @@ Vec2 RoomOf(const Text& text) {
   return rect ? rect->Size() : Vec2{};
 }
 
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// "17:22:5" reads as a time whose last figure has been cut off.
+bool HasShortClockField(std::string_view plain) {
+  for (std::size_t colon = plain.find(':'); colon != plain.npos;
+       colon = plain.find(':', colon + 1)) {
+    const bool isClock = colon > 0 && IsDigit(plain[colon - 1]) && colon + 1 < plain.size() &&
+                         IsDigit(plain[colon + 1]);
+    if (isClock && (colon + 2 == plain.size() || !IsDigit(plain[colon + 2]))) return true;
+  }
+  return false;
+}
+
 // Empty for a sound text.
 std::string_view FaultOf(const Text& text) {
   if (text.HasMissingGlyphs()) return "has a character that no font has";
+  if (HasShortClockField(text.PlainText())) return "shows a time with a one-figure field";
   if (text.Overflows()) return "overflows";
   const bool breaksWord =
       text.LineCount() > 1 &&
@@ -37,6 +53,11 @@ void Proofreader::ReadScreen(std::string_view stop) {
   WalkActive([&](SceneObject& object, const Surround&) {
     if (const Text* text = object.Get<Text>()) Read(*text, stop);
   });
+  for (const std::string& fault : FaultsOfLooks()) Report(stop, fault);
+}
+
+void Proofreader::ReadMotion(std::string_view stop) {
+  for (const std::string& fault : FaultsOfMotion()) Report(stop, fault);
 }
 
 void Proofreader::Read(const Text& text, std::string_view stop) {
@@ -45,9 +66,12 @@ void Proofreader::Read(const Text& text, std::string_view stop) {
   const std::string_view fault = FaultOf(text);
   if (fault.empty()) return;
   const Vec2 room = RoomOf(text);
-  const std::string complaint = fmt::format("\"{}\" {} in {} ({:.0f} x {:.0f})", plain, fault,
-                                            text.Object().Path(), room.x, room.y);
-  if (faults_.insert(complaint).second) fmt::print("{}: {}\n", stop, complaint);
+  Complain(stop, "\"{}\" {} in {} ({:.0f} x {:.0f})", plain, fault, text.Object().Path(), room.x,
+           room.y);
+}
+
+void Proofreader::Report(std::string_view stop, const std::string& fault) {
+  if (faults_.insert(fault).second) fmt::print("{}: {}\n", stop, fault);
 }
 
 void Proofreader::Complain(const std::string& fault) {

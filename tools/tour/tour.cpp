@@ -14,6 +14,7 @@
 #include "engine/text/text.h"
 #include "engine/window/capture.h"
 #include "playtest/sight.h"
+#include "tour/looks.h"
 #include "tour/proofreader.h"
 #include "tour/sheets.h"
 
@@ -23,6 +24,8 @@ namespace {
 using playtest::Fail;
 
 constexpr float kPatience = 30;
+// How long a stop waits for what is on its way in or out to arrive.
+constexpr float kSettlingSeconds = 2;
 
 // Every link that a button needs in order to show. None of them is fetched.
 constexpr std::string_view kSettings = R"({
@@ -83,7 +86,9 @@ void Tour::Play(std::string_view script) {
 
 void Tour::Read(std::string_view name) {
   session_->Step();  // For the layouts.
+  static_cast<void>(session_->WaitUntil([] { return !IsSettling(); }, kSettlingSeconds));
   proofreader_.ReadScreen(name);
+  proofreader_.ReadMotion(name);
 }
 
 void Tour::Try(std::string_view label, std::string text) {

@@ -29,16 +29,10 @@ void RunningTween::Advance() {
   const float step = FrameSeconds(clock);
   if (isPaused || step == 0) return;
   elapsed += step;
-  const double time = elapsed - delay + kTimeTolerance;
-  if (time < 0) return;
+  if (Time() < 0) return;
 
-  const bool isDone = seconds <= 0 || (legs >= 0 && time >= static_cast<double>(seconds) * legs);
-  float progress = isPingPong ? 0 : 1;
-  if (!isDone) {
-    const auto phase = static_cast<float>(std::fmod(time / seconds, isPingPong ? 2 : 1));
-    progress = phase <= 1 ? phase : 2 - phase;
-  }
-  apply(Eased(ease, progress));
+  const bool isDone = IsDone();
+  apply(Eased(ease, Progress()));
   if (!IsOver()) onStep();
   if (!isDone || IsOver()) return;
 
@@ -47,7 +41,27 @@ void RunningTween::Advance() {
   onComplete();
 }
 
+double RunningTween::Time() const { return elapsed - delay + kTimeTolerance; }
+
+bool RunningTween::IsDone() const {
+  return seconds <= 0 || (legs >= 0 && Time() >= static_cast<double>(seconds) * legs);
+}
+
+float RunningTween::Progress() const {
+  if (IsDone()) return isPingPong ? 0 : 1;
+  const auto phase = static_cast<float>(std::fmod(Time() / seconds, isPingPong ? 2 : 1));
+  return phase <= 1 ? phase : 2 - phase;
+}
+
+bool RunningTween::HasBegun() const { return !isPaused && elapsed > 0 && Time() >= 0; }
+
 namespace tween {
+
+void ForEachRunning(const std::function<void(RunningTween&)>& visit) {
+  for (const auto& tween : running) {
+    if (!tween->IsOver()) visit(*tween);
+  }
+}
 
 void Cancel(const SceneObject& object) {
   for (const auto& tween : running) {

@@ -20,6 +20,10 @@ class RunningTween : public Tracked {
   // It is only freed after the frame's tweens, so its own callbacks may cancel it.
   void Cancel() { EndLife(); }
   void Advance();
+  // Where in its course it stands, from 0 to 1 before easing. At the end, also while it waits.
+  float Progress() const;
+  // Neither paused nor waiting for a first frame or its delay, so that its start value is read.
+  bool HasBegun() const;
 
   Life target;
   Life object;
@@ -35,6 +39,18 @@ class RunningTween : public Tracked {
   bool isPingPong = false;
   bool isReusable = false;
   bool isPaused = false;
+
+ private:
+  // Since the delay ended.
+  double Time() const;
+  bool IsDone() const;
 };
+
+namespace tween {
+
+// For tools that look at where tweens take things: each one that has not ended.
+void ForEachRunning(const std::function<void(RunningTween&)>& visit);
+
+}  // namespace tween
 
 }  // namespace mirt

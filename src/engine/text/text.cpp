@@ -74,11 +74,16 @@ void Text::Draw(Painter& painter) const {
   if (!text_.empty()) PaintGlyphs(painter, Layout(), TopLeft(), style_, reveal);
 }
 
+Box Text::LinesBox() const {
+  const Vec2 size = UsedSize();
+  return Box::Around(TopLeft() + Vec2(size.x, -size.y) / 2.0f, size);
+}
+
 Box Text::Bounds() const {
   if (text_.empty()) return {};
-  const Vec2 size = UsedSize();
-  const float margin = style_.outline + kOverhang * UsedFontSize();
-  return Box::Around(TopLeft() + Vec2(size.x, -size.y) / 2.0f, size + 2 * margin);
+  const Box lines = LinesBox();
+  const Vec2 margin(style_.outline + kOverhang * UsedFontSize());
+  return {lines.min - margin, lines.max + margin};
 }
 
 const TextLayout& Text::Layout() const {

@@ -50,6 +50,8 @@ class Text : public Drawable {
   bool Overflows() const;
   // Whether it has a character that none of the fonts has.
   bool HasMissingGlyphs() const;
+  // What the lines take up where they stand, in the object's own pixels: no outline, no accents.
+  Box LinesBox() const;
   // The upright line before a character, or after the last one, in the object's own pixels.
   Box Caret(int character = kAllCharacters) const;
 

@@ -64,7 +64,7 @@ SceneObject& PieceView::Build(SceneObject& parent) {
   SceneObject& token = body.AddChild("PlusFive");
   token.SetLocalPosition(kTokenPlace);
   view.token_ = token.Add<SpriteView>("match3/PlusFive"_sprite);
-  view.tokenLabel_ = token.AddChild("Label").Add<Text>("+5", kit::kNumberText.Sized(26));
+  view.tokenLabel_ = token.AddChild("Label").Add<Text>("+5", kit::kNumberText.Sized(32));
   view.clips_ = object.Add<ClipPlayer>("match3/piece"_clips);
   view.clips_->onComplete.Connect(view, [&view](std::string_view clip) {
     if (clip != IdleClipOf(view.type_) && clip != "vanish" && clip != "charge") view.PlayIdle();

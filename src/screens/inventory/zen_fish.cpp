@@ -48,7 +48,8 @@ void TakeOutOfWater(const Record& fish) {
 // Without leading zeros: "5/3/2024  9:7".
 std::string PurchaseDate(const M_FishSaved& fish) {
   const LocalTime time = ToLocalTime(UtilsMirt::ParseDateTime(fish.dateBuyString, false));
-  return fmt::format("{}/{}/{}  {}:{}", time.day, time.month, time.year, time.hour, time.minute);
+  // The minutes always have two figures: "12:0" would read as a time cut short.
+  return fmt::format("{}/{}/{}  {}:{:02}", time.day, time.month, time.year, time.hour, time.minute);
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ void Levels(Tour& tour) {
     press ShareSheet/ButtonCancel; until PopupAlert; wait 1; stop boosted
     press PopupAlert/ButtonOk; until-gone PopupAlert
     wait-press ButtonOfferPet; wait 1.5; stop pet-offer
-    press ButtonFB; wait-press ShareSheet/ButtonSave; wait-press ShareSheet/ButtonCancel
+    press ButtonFB; until ShareSheet; wait 1; stop share-picture
+    wait-press ShareSheet/ButtonSave; wait-press ShareSheet/ButtonCancel
     wait 2; stop pet-unlocked
     start menu 45; wait-press ButtonAdventure; until LevelSelector; wait 2; stop stage-5
   )");

@@ -1,9 +1,13 @@
 #include "core/localization/terms.h"
+#include "engine/animation/running_tween.h"
+#include "engine/scene/scene_object.h"
+#include "screens/hud/button_tool_bar.h"
 #include "screens/hud/buttons_buy_gun.h"
 #include "screens/hud/guide_gun.h"
 #include "screens/hud/hud.h"
 #include "screens/results/results.h"
 #include "tank/level/manager_game.h"
+#include "tank/level/slot_rules.h"
 #include "tank/rules/displays.h"
 #include "tour/tour.h"
 
@@ -12,7 +16,27 @@ namespace {
 
 namespace Terms = ScriptLocalization;
 
+constexpr int kPatience = 60;  // Seconds.
+
 const Hud& LevelHud() { return *ManagerGame::instance->hud; }
+
+// Once the chest can be bought, the game reminds of it with a pulse after a collected coin.
+void PulseChest(Tour& tour) {
+  const auto isPulsing = [] {
+    const Life slot = ManagerGame::instance->Slot(kSlotChest).Object().GetLife();
+    bool pulses = false;
+    tween::ForEachRunning([&](const RunningTween& tween) { pulses |= tween.object == slot; });
+    return pulses;
+  };
+  // As when the first fish grows large, which the bot may not have brought about yet.
+  ManagerGame::instance->UnlockSlot(kSlotChest);
+  tour.Play("set run.moneyGreen 1000");
+  for (int second = 0; !isPulsing(); ++second) {
+    if (second == kPatience) playtest::Fail("the chest never pulsed");
+    ManagerGame::instance->NotifyBuyingSlot7();
+    tour.Play("wait 0.1");
+  }
+}
 
 void Hints(Tour& tour) {
   GuideGun& guide = *LevelHud().guideGun;
@@ -32,8 +56,14 @@ void Adventure(Tour& tour) {
     start adventure 1; until PopupMoneyFirst; wait 1.5; stop first-money
     press PopupMoneyFirst/ButtonOk; wait 4; stop first-level
     until StageFailed 70; wait 3; stop failed
-    start adventure 5; wait 2
   )");
+  // The chest, the lowest slot, pulses to be bought.
+  for (const int level : {1, 2}) {
+    tour.Play("start adventure {}; bot 30", level);
+    PulseChest(tour);
+    tour.Play("stop chest-pulse-{}", level);
+  }
+  tour.Play("start adventure 5; wait 2");
   Hints(tour);
   tour.Play("start adventure 1; bot; until ButtonClaim; wait 6; stop complete");
   for (const int level : {8, 14, 24, 33, 44})
