@@ -1,5 +1,7 @@
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include <unistd.h>
 
@@ -116,6 +118,15 @@ constexpr const char* kLedger[] = {"GB.shopFish_IsBought",
                                    "save.Packages",
                                    "GB.mGameSavedAdventure.gunId"};
 
+// A killed process leaves what it wrote in the page cache, so a folder in memory keeps it as a disk
+// would. There the game does not wait for the disk at each of its commits, which would be most of
+// this test's time.
+fs::path FolderInMemory(const fs::path& otherwise) {
+  std::string folder = "/dev/shm/kill-test-XXXXXX";
+  if (!fs::is_directory("/dev/shm") || !mkdtemp(folder.data())) return otherwise;
+  return folder;
+}
+
 // A playtest in a process of its own, which is killed when this goes.
 class Victim {
  public:
@@ -158,7 +169,10 @@ class LongKillTest : public PlayTest {
     std::ofstream(script) << spree << "\nwait 1000000\n";
   }
 
-  ~LongKillTest() override { options.game.platform.dataDir = root; }
+  ~LongKillTest() override {
+    options.game.platform.dataDir = root;
+    if (root != onDisk) fs::remove_all(onDisk);
+  }
 
   void RestoreFolder() {
     CloseGame();
@@ -189,7 +203,8 @@ class LongKillTest : public PlayTest {
     return ledger;
   }
 
-  const fs::path root = options.game.platform.dataDir;
+  const fs::path onDisk = options.game.platform.dataDir;
+  const fs::path root = FolderInMemory(onDisk);
   const fs::path folder = root / "game";
   const fs::path script = root / "spree.play";
   std::string spree;

@@ -19,10 +19,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What a player holds, paid or still owed by a win.
+// What a player holds, paid or still owed by a win, or lying in the first Zen tank.
 constexpr std::string_view kHoldings = R"(get save.ksPlayerMoneyYellow
 get save.ksRewardOwed
-get save.ksPetsInfo)";
+get save.ksPetsInfo
+get save.ksMoneyVtTank0)";
+constexpr int kHoldingsAnswers = 4;
+
+// The Zen play's coin, the only one of its kind there, and the diamonds that it pays.
+constexpr int kZenGem = 1100011;
+constexpr int kZenGemDiamonds = 30;
+
+// A coin that is in the stored tank when the tank has been saved, collected by a drag along the
+// floor where it lies.
+constexpr std::string_view kZenCoin = R"(start zen 1
+spawn money.Gem8 0 -1
+wait 3.5
+background
+wait-press StagePause/ButtonResume
+drag 130 670 1270 670 0.3)";
 
 // The third part of the chest wins a level that rich.
 constexpr std::string_view kChestBought = R"(start adventure 5
@@ -88,6 +103,12 @@ const Win kWins[] = {
      10,
      0,
      {{"wait 0.1"}}},
+    {"ZenCoin",
+     "a coin collected in a Zen tank",
+     std::string(kZenCoin),
+     kZenGemDiamonds,
+     0,
+     {{"wait 0.1"}, {"wait 1"}, {"wait 1.5"}, {"wait 3"}, {"wait 3", false}}},
     {"MatchThreeFinale", "match-three, during its finale",
      R"(start match3-map 1
 level {level}
@@ -115,6 +136,9 @@ Holdings Read(std::span<const platform::JsonNode> answers) {
                     .isOwing = IntOf(owed.Find("diamonds")) + IntOf(owed.Find("dna")) > 0};
   for (const platform::JsonNode& pet : answers[2].Find("value")->children)
     holdings.dna += IntOf(pet.Find("dna"));
+  // Its diamonds are the player's as soon as it is collected, and not before.
+  for (const platform::JsonNode& coin : answers[3].Find("value")->children)
+    if (IntOf(coin.Find("moneyId")) == kZenGem) holdings.diamonds += kZenGemDiamonds;
   return holdings;
 }
 
@@ -173,9 +197,9 @@ TEST_P(LongWinKillTest, TheNextLaunchHasTheRewardOnce) {
         Run(fmt::format("{}\n{}\n{}\nrestart{}\nuntil MainMenu\n{}\n", play, stop.afterwards,
                         kHoldings, stop.isKill ? " kill" : "", kHoldings),
             round);
-    ASSERT_GE(answers.size(), 6);
-    const auto before = Read(std::span(answers).last(6).first(3));
-    const auto after = Read(std::span(answers).last(3));
+    ASSERT_GE(answers.size(), 2 * kHoldingsAnswers);
+    const auto before = Read(std::span(answers).last(2 * kHoldingsAnswers).first(kHoldingsAnswers));
+    const auto after = Read(std::span(answers).last(kHoldingsAnswers));
     EXPECT_EQ(after.diamonds, before.diamonds);
     EXPECT_EQ(after.dna, before.dna);
     EXPECT_FALSE(after.isOwing);

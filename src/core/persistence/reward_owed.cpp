@@ -3,10 +3,20 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/persistence/repairer.h"
 #include "core/persistence/stored_keys.h"
 #include "core/state/gb.h"
 
 namespace mirt::UtilsMirt {
+namespace {
+
+// A damaged record can owe as much as a count may hold, which the purse may hold already.
+void Add(int& count, int more) {
+  count = static_cast<int>(
+      std::min<long long>(static_cast<long long>(count) + more, Repairer::kLargest));
+}
+
+}  // namespace
 
 void OweReward(const M_RewardOwed& reward) {
   M_RewardOwed& owed = GB.rewardOwed;
@@ -30,7 +40,7 @@ void PayOwedDiamonds(int diamonds) {
   const int paid = std::clamp(diamonds, 0, GB.rewardOwed.diamonds);
   if (paid == 0) return;
   GB.rewardOwed.diamonds -= paid;
-  GB.moneyYellow += paid;
+  Add(GB.moneyYellow, paid);
   SaveField(GB.rewardOwed);
   SaveField(GB.moneyYellow);
 }
@@ -47,10 +57,10 @@ bool OweAgain(int diamonds, int dna) {
 void PayRewardOwed() {
   const M_RewardOwed owed = std::exchange(GB.rewardOwed, {});
   if (owed == M_RewardOwed{}) return;
-  GB.moneyYellow += owed.diamonds;
+  Add(GB.moneyYellow, owed.diamonds);
   SaveField(GB.moneyYellow);
   if (owed.dna > 0) {
-    GB.PETS_INFO[KeyOf(owed.petId)].dna += owed.dna;
+    Add(GB.PETS_INFO[KeyOf(owed.petId)].dna, owed.dna);
     SaveField(GB.PETS_INFO);
   }
   SaveField(GB.rewardOwed);

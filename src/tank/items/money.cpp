@@ -1,6 +1,7 @@
 #include "tank/items/money.h"
 
 #include "core/audio/sound.h"
+#include "core/persistence/stored_keys.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "tank/entities/layers.h"
@@ -131,6 +132,9 @@ void Money::DestroyManually() {
   tween::Cancel(Object());
   tween::Cancel(mRenderer->Object());
   RemoveFromRun(MoneyOfRun(), mMoneySaved);
+  // A coin collected in a Zen tank has paid lasting diamonds, which are stored at once. The stored
+  // tank loses it in the same frame, so that a kill neither loses them nor gives the coin back.
+  if (UtilsMirt::isVirtualTank()) SaveField(*MoneyOfRun());
   ArrangeMoney(*this, true);
   PoolOf(moneyId).Return(Object());
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/persistence/repairer.h"
 #include "core/persistence/save.h"
 #include "core/state/cs_keys.h"
 #include "support/profile_test.h"
@@ -56,6 +57,15 @@ TEST_F(RewardOwedTest, ADamagedRecordPaysWhatCanBePaid) {
   Reload();
   EXPECT_EQ(GB.moneyYellow, 0);
   EXPECT_EQ(Dna(E_PetId::CollectMoneyBottom), 4);
+
+  // As much as a count can hold, paid into a purse as full.
+  Save(CS::KEYSAVED_PLAYER_MONEY_YELLOW, Repairer::kLargest);
+  Save(CS::KEYSAVED_REWARD_OWED, M_RewardOwed{.diamonds = Repairer::kLargest,
+                                              .petId = E_PetId::CollectMoneyBottom,
+                                              .dna = Repairer::kLargest});
+  Reload();
+  EXPECT_EQ(GB.moneyYellow, Repairer::kLargest);
+  EXPECT_EQ(Dna(E_PetId::CollectMoneyBottom), Repairer::kLargest);
 }
 
 }  // namespace
