@@ -94,6 +94,20 @@ TEST_F(SyncTest, ProgressFollowsThePlayerBetweenDevices) {
   EXPECT_EQ(Launch(home, kOffline), 6);
 }
 
+TEST_F(SyncTest, WhatIsSavedWhileASynchronisationRunsGoesUpAfterItAlsoAsTheGameCloses) {
+  Launch(home);
+  SaveInt(kLevel, 4);
+  GB.triggerSync = true;
+  SyncData(false);
+  home->Poll();  // Fetched: the upload of level 4 is under way.
+  SaveInt(kLevel, 5);
+  GB.triggerSync = true;
+  SyncData(false);
+  home.Close();
+  EXPECT_EQ(Launch(away), 5);
+  EXPECT_EQ(Counters(), std::pair(0, 2));
+}
+
 TEST_F(SyncTest, OfflinePlayRunsAheadAndGoesUpWithTheNextSynchronisation) {
   Launch(home);
   Reach(2);
