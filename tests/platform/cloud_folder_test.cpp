@@ -74,6 +74,8 @@ TEST(CloudFolder, AClosingGameLeavesWorkThatHangsBehindAndSavesAllTheSame) {
   const std::chrono::duration<double> closed = std::chrono::steady_clock::now() - closing;
   EXPECT_LT(closed.count(), 1);
   EXPECT_GT(closed.count(), 0.4) << "the cloud had its half second";
+  // The work left behind ends with a sound profile, and so leaves the folder as it is.
+  profile.Answer(R"({"$id": "1", "$revision": "1"})");
 
   device.Restart();
   EXPECT_EQ(device->GetSaveStore().GetInt("level"), 5);
