@@ -117,11 +117,12 @@ std::unique_ptr<Platform> Platform::Open(const Options& options, std::string& er
 Platform::Platform(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) { current = this; }
 
 Platform::~Platform() {
-  // What the game asked of the cloud as it closed. An upload follows its fetch, so an answer may
-  // ask for more.
+  // What the game asked of the cloud as it closed: its profile, and a score just submitted. An
+  // upload follows its fetch, so an answer may ask for more.
   CloudFolder& cloudFolder = *parts_->context.cloudFolder;
   const auto deadline = std::chrono::steady_clock::now() + kClosingPatience;
-  while (parts_->cloud->IsSynchronizing() && std::chrono::steady_clock::now() < deadline) {
+  while ((parts_->cloud->IsSynchronizing() || cloudFolder.IsBusy()) &&
+         std::chrono::steady_clock::now() < deadline) {
     if (cloudFolder.IsBusy() && !cloudFolder.AwaitIdle(deadline)) break;
     cloudFolder.Poll();
     parts_->context.answers.Deliver();
