@@ -18,6 +18,7 @@ constexpr const char* kLevel = CS::KEYSAVED_PLAYER_LEVEL;
 class SyncTest : public testing::Test {
  protected:
   SyncTest() {
+    GB = {};
     home.RestartWithSettings(R"({"playerName": "Ann"})");
     away.RestartWithSettings(R"({"playerName": "Ann"})");
   }
