@@ -61,6 +61,7 @@ Game::Game(const Options& options, std::unique_ptr<platform::Platform> platform)
   LoadScene(AllScenes().front().name);
 }
 
-Game::~Game() = default;
+// The cloud's last answers come while the scenes that asked can still take them.
+Game::~Game() { platform_->FinishCloud(); }
 
 }  // namespace mirt

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "platform/desktop/database.h"
@@ -66,6 +67,7 @@ struct Platform::Parts {
   std::unique_ptr<Web> web;
   std::unique_ptr<RemoteSettings> remoteSettings;
   bool isSaveFailing = false;
+  bool isCloudFinished = false;
   int framesUntilRetry = 0;
 
   bool OpenFiles(std::string& error) {
@@ -117,6 +119,18 @@ std::unique_ptr<Platform> Platform::Open(const Options& options, std::string& er
 Platform::Platform(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) { current = this; }
 
 Platform::~Platform() {
+  FinishCloud();
+  if (const std::string error = parts_->WriteFiles(); !error.empty()) {
+    LogError("The latest progress could not be saved: {}", error);
+  } else {
+    parts_->saveFile->RenewGoodCopy();
+    parts_->preferencesFile->RenewGoodCopy();
+  }
+  if (current == this) current = nullptr;
+}
+
+void Platform::FinishCloud() {
+  if (std::exchange(parts_->isCloudFinished, true)) return;
   // What the game asked of the cloud as it closed: its profile, and a score just submitted. An
   // upload follows its fetch, so an answer may ask for more.
   CloudFolder& cloudFolder = *parts_->context.cloudFolder;
@@ -127,13 +141,6 @@ Platform::~Platform() {
     cloudFolder.Poll();
     parts_->context.answers.Deliver();
   }
-  if (const std::string error = parts_->WriteFiles(); !error.empty()) {
-    LogError("The latest progress could not be saved: {}", error);
-  } else {
-    parts_->saveFile->RenewGoodCopy();
-    parts_->preferencesFile->RenewGoodCopy();
-  }
-  if (current == this) current = nullptr;
 }
 
 void Platform::Poll() {

@@ -41,6 +41,10 @@ class Platform {
   void Poll();
   // Stores the frame's writes, all or none. The last thing before drawing.
   void Commit();
+  // Gives what was asked of the cloud folder half a second to end, and answers it. The game calls
+  // it as it closes, while its objects can still take the answers; afterwards no answer is given.
+  // Closing the platform does it, unless it has been done.
+  void FinishCloud();
 
   LocalStore& GetSaveStore();
   LocalStore& GetPreferences();
