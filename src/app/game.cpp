@@ -61,8 +61,7 @@ Game::Game(const Options& options, std::unique_ptr<platform::Platform> platform)
   LoadScene(AllScenes().front().name);
 }
 
-// The engine and its scenes go first, as members are destroyed; the cloud's last answers must
-// reach them before that.
-Game::~Game() { platform_->FinishClosing(); }
+// The cloud's last answers come while the scenes that asked can still take them.
+Game::~Game() { platform_->FinishCloud(); }
 
 }  // namespace mirt

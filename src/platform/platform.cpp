@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "platform/desktop/database.h"
@@ -66,7 +67,7 @@ struct Platform::Parts {
   std::unique_ptr<Web> web;
   std::unique_ptr<RemoteSettings> remoteSettings;
   bool isSaveFailing = false;
-  bool isClosed = false;
+  bool isCloudFinished = false;
   int framesUntilRetry = 0;
 
   bool OpenFiles(std::string& error) {
@@ -118,7 +119,7 @@ std::unique_ptr<Platform> Platform::Open(const Options& options, std::string& er
 Platform::Platform(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) { current = this; }
 
 Platform::~Platform() {
-  FinishClosing();
+  FinishCloud();
   if (const std::string error = parts_->WriteFiles(); !error.empty()) {
     LogError("The latest progress could not be saved: {}", error);
   } else {
@@ -128,13 +129,14 @@ Platform::~Platform() {
   if (current == this) current = nullptr;
 }
 
-void Platform::FinishClosing() {
-  if (std::exchange(parts_->isClosed, true)) return;
-  // What the game asked of the cloud as it closed. An upload follows its fetch, so an answer may
-  // ask for more.
+void Platform::FinishCloud() {
+  if (std::exchange(parts_->isCloudFinished, true)) return;
+  // What the game asked of the cloud as it closed: its profile, and a score just submitted. An
+  // upload follows its fetch, so an answer may ask for more.
   CloudFolder& cloudFolder = *parts_->context.cloudFolder;
   const auto deadline = std::chrono::steady_clock::now() + kClosingPatience;
-  while (parts_->cloud->IsSynchronizing() && std::chrono::steady_clock::now() < deadline) {
+  while ((parts_->cloud->IsSynchronizing() || cloudFolder.IsBusy()) &&
+         std::chrono::steady_clock::now() < deadline) {
     if (cloudFolder.IsBusy() && !cloudFolder.AwaitIdle(deadline)) break;
     cloudFolder.Poll();
     parts_->context.answers.Deliver();

@@ -41,11 +41,10 @@ class Platform {
   void Poll();
   // Stores the frame's writes, all or none. The last thing before drawing.
   void Commit();
-  // Gives what the game asked of the cloud as it closed a moment to finish, answering on this
-  // thread as a frame would. Call it while those who asked still live: an answer delivered after
-  // their scenes are gone would reach nobody it can serve. Done once; the platform's end calls it
-  // too.
-  void FinishClosing();
+  // Gives what was asked of the cloud folder half a second to end, and answers it. The game calls
+  // it as it closes, while its objects can still take the answers; afterwards no answer is given.
+  // Closing the platform does it, unless it has been done.
+  void FinishCloud();
 
   LocalStore& GetSaveStore();
   LocalStore& GetPreferences();

@@ -58,5 +58,28 @@ TEST(CloudFolder, AHangingProfileIsGivenUpAnsweredOnceAndReachedAgainWhenItComes
   EXPECT_EQ(As<int>(store.FindFetched("level")), 4);
 }
 
+// Closing waits a little for the cloud, never for the work that hangs, and still saves.
+TEST(CloudFolder, AClosingGameLeavesWorkThatHangsBehindAndSavesAllTheSame) {
+  TempFolder cloud;
+  TestPlatform device(cloud.Path());
+  device.RestartWithSettings(R"({"playerName": "Ann"})");
+  HangingFile profile(cloud.Path("profile-Ann.json"));
+  device->GetCloud().Set("level", 5);
+  device->GetCloud().Fetch();
+  device->GetCloud().Upload();
+  device->GetSaveStore().Set("level", 5);
+
+  const auto closing = std::chrono::steady_clock::now();
+  device.Close();
+  const std::chrono::duration<double> closed = std::chrono::steady_clock::now() - closing;
+  EXPECT_LT(closed.count(), 1);
+  EXPECT_GT(closed.count(), 0.4) << "the cloud had its half second";
+  // The work left behind ends with a sound profile, and so leaves the folder as it is.
+  profile.Answer(R"({"$id": "1", "$revision": "1"})");
+
+  device.Restart();
+  EXPECT_EQ(device->GetSaveStore().GetInt("level"), 5);
+}
+
 }  // namespace
 }  // namespace mirt::platform

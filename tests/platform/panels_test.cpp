@@ -140,11 +140,18 @@ TEST_F(PanelsTest, PanelsMayOutliveThePlatform) {
 
 TEST_F(PanelsTest, LeaderboardsRankEachPlayersBestAlsoOneMadeOffline) {
   TestPlatform other(device.folder.Path("cloud"));
+  std::string submitted;
+  const Callback<const std::string&> noteSubmitted{
+      *this, [&](const std::string& error) { submitted += error.empty() ? "ok;" : "error;"; }};
   for (const auto& [name, score] : {std::pair{"Bo", 70}, {"Cy", 90}}) {
     other.RestartWithSettings(fmt::format(R"({{"playerName": "{}"}})", name));
     other->GetGameService().SignIn({});
-    other->GetGameService().SubmitScore("rush", score, {});
+    other->GetGameService().SubmitScore("rush", score, noteSubmitted);
   }
+  // Each score was submitted as its game closed, which publishes and answers it first.
+  other.Close();
+  EXPECT_EQ(submitted, "ok;ok;");
+  EXPECT_EQ(ReadFile(device.folder.Path("cloud/scores-Cy.json")), R"({"$player":"Cy","rush":90})");
   device.folder.Write("cloud/scores-damaged.json", "{\"$pla");
   device.RestartWithSettings(R"({"playerName": "Ann"})");
   device->SetPanels(this);

@@ -187,6 +187,20 @@ TEST(Store, AFileOfANewerFormatIsNeverTouchedAndTheGameSaysWhy) {
   }
 }
 
+TEST(Store, AGoodCopyOfANewerFormatIsNotRenewedOverBesideASoundSave) {
+  TestPlatform device;
+  device->GetSaveStore().Set("level", 3);
+  device.Close();
+  std::string content = *ReadFile(device.folder.Path("mirtsuper.es3.good"));
+  SetFormatNumber(content, EntryFile::kFormat + 1);
+  device.folder.Write("mirtsuper.es3.good", content);
+
+  device.Restart();  // Both a launch and a close renew the good copy.
+  device->GetSaveStore().Set("level", 4);
+  device.Close();
+  EXPECT_EQ(ReadFile(device.folder.Path("mirtsuper.es3.good")), content);
+}
+
 TEST(Store, AFileOfAnOlderFormatIsReadAsBefore) {
   TestPlatform device;
   device->GetSaveStore().Set("level", 3);

@@ -38,9 +38,14 @@ void SetChecksumCloud(int checksum) {
 // Offline, the generation goes on here alone, and the writes wait for the next upload.
 void GoOnOffline() { SetChecksumLocal(Next(GB.checksumLocal)); }
 
-// What was given up is tried again with the next call.
-void RetryUnless(bool isDone) {
+// A call that came while a synchronisation ran, whose saves it did not take along.
+bool isAskedMeanwhile = false;
+
+// What was given up is tried again with the next call; what was saved meanwhile goes up now, so
+// that it is not left behind when the game closes.
+void EndSync(bool isDone) {
   if (!isDone) GB.triggerSync = true;
+  if (std::exchange(isAskedMeanwhile, false) && isDone) SyncData(false);
 }
 
 // The counter in `GB` is 0 after an offline start, and stale once another device has uploaded, so
@@ -49,12 +54,12 @@ void UploadIfFetched(bool isFetched) {
   const CloudStanding standing = Cloud().Standing();
   if (!isFetched || standing == CloudStanding::Unreached || standing == CloudStanding::Unknown) {
     GoOnOffline();
-    RetryUnless(isFetched);
+    EndSync(isFetched);
     return;
   }
   SetChecksumCloud(Next(std::max(GB.checksumCloud, FetchedChecksum())));
   SetChecksumLocal(GB.checksumCloud);
-  Cloud().Upload(&RetryUnless);
+  Cloud().Upload(&EndSync);
 }
 
 }  // namespace
@@ -62,8 +67,12 @@ void UploadIfFetched(bool isFetched) {
 bool IsAvailableInternet() { return Cloud().IsReachable(); }
 
 void SyncData(bool is1stTime) {
-  // One at a time: what is saved meanwhile goes up with the next.
-  if (!GB.triggerSync || (!is1stTime && Cloud().IsSynchronizing())) return;
+  if (!GB.triggerSync) return;
+  // One at a time: what is saved meanwhile goes up with the next, once this one ends.
+  if (!is1stTime && Cloud().IsSynchronizing()) {
+    isAskedMeanwhile = true;
+    return;
+  }
   GB.triggerSync = false;
   // The fetch looks at the folder anew, which may have come back.
   Cloud().Fetch(is1stTime ? nullptr : &UploadIfFetched);

@@ -8,7 +8,8 @@ namespace mirt::UtilsMirt {
 bool IsAvailableInternet();
 
 // Does nothing unless `GB.triggerSync` is set. Start-up's first call only fetches, and is followed
-// by the cloud store's `onSynchronized`. Any other call begins a new generation and uploads it.
+// by the cloud store's `onSynchronized`. Any other call begins a new generation and uploads it;
+// a call while one runs is taken up once that one ends.
 void SyncData(bool is1stTime);
 
 // Start-up's first step after that notice, before any load. It clears `GB.IsAvailableInternet` when

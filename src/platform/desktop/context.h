@@ -32,7 +32,8 @@ struct Context : Tracked {
 
   // As far as the last look could tell, so that asking never waits for the folder.
   bool IsCloudReachable() const;
-  // Whether work for the cloud folder has a chance. It looks at the folder anew.
+  // Whether work for the cloud folder has a chance: the network is on, and no work that was given
+  // up still hangs. It does not look at the folder, which the work itself does.
   bool CanAskCloud() const;
   // The player's own file among those in the cloud folder whose names begin with `prefix`.
   std::string CloudFile(std::string_view prefix) const;

@@ -119,7 +119,14 @@ std::string Database::Commit() {
 }
 
 void Database::RenewGoodCopy() const {
-  if (std::string error; isOnDisk_ && !WriteWholeFile(path_ + kGoodCopy, Snapshot(), error)) {
+  const std::string path = path_ + kGoodCopy;
+  if (!isOnDisk_) return;
+  // A newer version of the game left it, and may want it back.
+  if (EntryFile::IsOfNewerFormat(path)) {
+    LogWarning("The good copy {} is of a newer version of the game, and is left as it is.", path);
+    return;
+  }
+  if (std::string error; !WriteWholeFile(path, Snapshot(), error)) {
     LogWarning("The good copy cannot be renewed: {}", error);
   }
 }

@@ -68,6 +68,8 @@ std::int64_t FormatInHeader(const std::string& path) {
 
 }  // namespace
 
+bool EntryFile::IsOfNewerFormat(const std::string& path) { return FormatInHeader(path) > kFormat; }
+
 EntryFile::Outcome EntryFile::Read(Sections& sections) {
   if (!CheckFormat(FormatInHeader(path_))) return Outcome::Newer;
   if (Connect() && CheckFormat() && CheckIntegrity() && ReadRows(sections)) return Outcome::Read;

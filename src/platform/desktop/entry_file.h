@@ -37,6 +37,9 @@ class EntryFile {
 
   explicit EntryFile(std::string path) : path_(std::move(path)) {}
 
+  // As the file's header tells, without opening it as a database.
+  static bool IsOfNewerFormat(const std::string& path);
+
   // Checks the whole file and reads it, needing no room on the disk.
   Outcome Read(Sections& sections);
   // All or none. Creates the file when there is none.

@@ -18,6 +18,7 @@ constexpr const char* kLevel = CS::KEYSAVED_PLAYER_LEVEL;
 class SyncTest : public testing::Test {
  protected:
   SyncTest() {
+    GB = {};
     home.RestartWithSettings(R"({"playerName": "Ann"})");
     away.RestartWithSettings(R"({"playerName": "Ann"})");
   }
@@ -92,6 +93,20 @@ TEST_F(SyncTest, ProgressFollowsThePlayerBetweenDevices) {
   Reach(6);
   EXPECT_EQ(Launch(home), 6);
   EXPECT_EQ(Launch(home, kOffline), 6);
+}
+
+TEST_F(SyncTest, WhatIsSavedWhileASynchronisationRunsGoesUpAfterItAlsoAsTheGameCloses) {
+  Launch(home);
+  SaveInt(kLevel, 4);
+  GB.triggerSync = true;
+  SyncData(false);
+  home->Poll();  // Fetched: the upload of level 4 is under way.
+  SaveInt(kLevel, 5);
+  GB.triggerSync = true;
+  SyncData(false);
+  home.Close();
+  EXPECT_EQ(Launch(away), 5);
+  EXPECT_EQ(Counters(), std::pair(0, 2));
 }
 
 TEST_F(SyncTest, OfflinePlayRunsAheadAndGoesUpWithTheNextSynchronisation) {
