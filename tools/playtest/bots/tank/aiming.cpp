@@ -63,7 +63,7 @@ bool IsClearShot(Vec2 point) {
 
 bool IsOpenWater(Vec2 point) { return WhatIsUnder(point).isWater; }
 
-std::optional<Vec2> FeedingPoint(const Memory& memory, const Census& census) {
+std::optional<Serving> FeedingPoint(const Memory& memory, const Census& census) {
   if (!MayDropPellet(memory)) return std::nullopt;
   const TankView& view = memory.Now();
   std::vector<const FishSeen*> hungry = census.All();
@@ -77,7 +77,7 @@ std::optional<Vec2> FeedingPoint(const Memory& memory, const Census& census) {
     Vec2 point =
         InsideTank(view, memory.PlaceIn(fish->id, fish->place, kReactionSeconds) + kAboveMouth);
     point.y = std::min(point.y, kHighestPellet);
-    if (IsOpenWater(point)) return point;
+    if (IsOpenWater(point)) return Serving{point, fish->id};
   }
   return std::nullopt;
 }

@@ -14,8 +14,13 @@ class Memory;
 // Whether a press there reaches the water and nothing on top of it.
 bool IsOpenWater(Vec2 point);
 
+struct Serving {
+  Vec2 point;
+  int fishId = 0;
+};
+
 // Before the mouth of the fish that needs a pellet most.
-std::optional<Vec2> FeedingPoint(const Memory& memory, const Census& census);
+std::optional<Serving> FeedingPoint(const Memory& memory, const Census& census);
 // For the press that starts a drag when nobody is hungry: above a fish that soon will be, or else
 // on the floor, where the pellet melts at once.
 Vec2 SparePelletPoint(const Memory& memory, const Census& census);

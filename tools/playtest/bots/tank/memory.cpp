@@ -12,7 +12,8 @@ constexpr float kFirstHunger = 1;
 // Until a kind has been seen to go pale, a player guesses this long from a meal.
 constexpr float kPaleGuess = 16;
 constexpr float kShortestPaleness = 4;
-constexpr std::ptrdiff_t kFewestSightings = 3;
+constexpr float kRefusalSeconds = 3;
+constexpr float kLongestHunger = 40;
 // Hunger comes about halfway to paleness, and death as long again after it.
 constexpr float kHungerShare = 0.5f;
 constexpr float kDeathShare = 2;
@@ -30,6 +31,7 @@ constexpr double kShortestEarning = 10;
 // A warning toast lasts a while, and the wave follows some seconds after it.
 constexpr double kSameWarning = 20;
 constexpr double kWarningToWave = 10;
+constexpr double kFirstCalmGuess = 90;
 
 template <class Seen>
 const Seen* FindById(const std::vector<Seen>& seen, int id) {
@@ -42,6 +44,7 @@ const Seen* FindById(const std::vector<Seen>& seen, int id) {
 void Memory::Watch(const TankView& view) {
   if (!std::exchange(hasLooked_, true)) start_ = view.time;
   WatchFish(view);
+  WatchServings(view);
   WatchPellets(view);
   WatchToolbar(view);
   WatchWaves(view);
@@ -89,33 +92,61 @@ void Memory::WatchFish(const TankView& view) {
     if (mind.kind != fish.kind) mind = {.firstSeen = view.time, .kind = fish.kind};
     const bool wasPale = mind.paleSince.has_value();
     if (fish.isGrey) mind.lastGrey = view.time;
+    // Its colour comes back slowly after a meal.
+    if (!fish.isGrey) mind.hasColour = true;
     if (fish.isDead) {
       // Grey for good.
     } else if (fish.isEating) {
       mind.lastMeal = view.time;
       mind.paleSince.reset();
+      mind.hasColour = !fish.isGrey;
     } else if (wasPale && view.time - mind.lastGrey > kPulseSeconds) {
       // Its colour has come back for longer than the pale pulse lets it: it has eaten.
       mind.lastMeal = mind.lastGrey;
       mind.paleSince.reset();
-    } else if (fish.isGrey && !wasPale) {
+    } else if (fish.isGrey && !wasPale && mind.hasColour) {
       mind.paleSince = view.time;
       const auto fromMeal = static_cast<float>(view.time - mind.lastMeal.value_or(mind.firstSeen));
       // A meal that another fish snatched away leaves it pale soon after; such a time is no guide.
-      if (mind.lastMeal && fromMeal > kShortestPaleness) paleAfter_[fish.kind].push_back(fromMeal);
+      if (mind.lastMeal && fromMeal > kShortestPaleness) {
+        float& hunger = HungerOf(fish);
+        hunger = std::min(hunger, fromMeal * kHungerShare);
+      }
     }
     minds[fish.id] = mind;
   }
   fish_ = std::move(minds);
 }
 
-float Memory::HungerSeconds(E_FishId kind) const {
-  const auto found = paleAfter_.find(kind);
-  if (found == paleAfter_.end() || std::ssize(found->second) < kFewestSightings)
-    return kPaleGuess * kHungerShare;
-  std::vector<float> times = found->second;
-  std::ranges::nth_element(times, times.begin() + std::ssize(times) / 2);
-  return times[times.size() / 2] * kHungerShare;
+float& Memory::HungerOf(const FishSeen& fish) {
+  return hunger_.try_emplace({fish.kind, fish.size}, kPaleGuess * kHungerShare).first->second;
+}
+
+float Memory::HungerSeconds(const FishSeen& fish) const {
+  const auto found = hunger_.find({fish.kind, fish.size});
+  return found == hunger_.end() ? kPaleGuess * kHungerShare : found->second;
+}
+
+void Memory::Served(int fishId) {
+  const FishSeen* fish = FindById(now_.fish, fishId);
+  if (fish) served_[fishId] = {Time(), SinceMeal(*fish)};
+}
+
+// A fish that lets a pellet before its nose go by was not hungry yet, and its kind goes longer
+// between meals than was thought.
+void Memory::WatchServings(const TankView& view) {
+  std::erase_if(served_, [&](const auto& entry) {
+    const auto& [id, serving] = entry;
+    const FishSeen* fish = FindById(view.fish, id);
+    if (!fish || fish->isDead) return true;
+    const auto mind = fish_.find(id);
+    if (mind != fish_.end() && mind->second.lastMeal && *mind->second.lastMeal >= serving.time)
+      return true;
+    if (view.time - serving.time < kRefusalSeconds) return false;
+    float& hunger = HungerOf(*fish);
+    hunger = std::min(kLongestHunger, std::max(hunger, serving.sinceMeal + kRefusalSeconds));
+    return true;
+  });
 }
 
 float Memory::SinceMeal(const FishSeen& fish) const {
@@ -136,7 +167,7 @@ bool Memory::IsPale(const FishSeen& fish) const {
 
 bool Memory::IsHungry(const FishSeen& fish, float ahead) const {
   if (IsPale(fish)) return true;
-  const float hunger = HasEaten(fish) ? HungerSeconds(fish.kind) : kFirstHunger;
+  const float hunger = HasEaten(fish) ? HungerSeconds(fish) : kFirstHunger;
   return SinceMeal(fish) + ahead > hunger;
 }
 
@@ -148,7 +179,7 @@ float Memory::SincePale(const FishSeen& fish) const {
 
 // Paleness comes later while bosses slow hunger down, so once it shows it is the better guide.
 float Memory::SecondsToStarve(const FishSeen& fish) const {
-  const float paleAfter = HungerSeconds(fish.kind) / kHungerShare;
+  const float paleAfter = HungerSeconds(fish) / kHungerShare;
   if (IsPale(fish)) return paleAfter * (kDeathShare - 1) - SincePale(fish);
   return paleAfter * kDeathShare - SinceMeal(fish);
 }
@@ -265,7 +296,11 @@ bool Memory::IsFighting() const { return wasFighting_; }
 bool Memory::IsWaveNear(float seconds) const {
   if (IsFighting()) return false;
   if (lastWarning_ && Time() - *lastWarning_ < kWarningToWave) return true;
-  if (!firstWarning_ || !waveEnded_ || *waveEnded_ < *lastWarning_) return false;
+  // The gun's slot tells of waves to come. The first comes within a minute or two.
+  const SlotSeen& gun = SlotOf(now_, E_ButtonToolBarId::Slot6);
+  const bool mayComeAtAll = gun.isOpen || gun.hasPadlock || now_.showsGun;
+  if (!firstWarning_) return mayComeAtAll && Time() - start_ > kFirstCalmGuess - seconds;
+  if (!waveEnded_ || *waveEnded_ < *lastWarning_) return false;
   // The last calm gave its length, and the first one that of the calm before the first wave. A
   // guess that has passed by a while was wrong.
   const double calm = lastCalm_.value_or(*firstWarning_ - start_);

@@ -32,6 +32,8 @@ class Memory {
   // A guess of the seconds that it has left.
   float SecondsToStarve(const FishSeen& fish) const;
 
+  // A pellet was dropped before its mouth.
+  void Served(int fishId);
   // Pellets that this hand dropped and that are still about.
   int OwnPellets() const;
   void Dropped(Vec2 place);
@@ -68,6 +70,7 @@ class Memory {
     std::optional<double> lastMeal;
     std::optional<double> paleSince;
     double lastGrey = 0;
+    bool hasColour = true;
     E_FishId kind = E_FishId::None;
   };
   struct Track {
@@ -83,15 +86,22 @@ class Memory {
   void WatchGun(const TankView& view);
   bool HasNewBullet(const TankView& view) const;
   void Move(int id, Vec2 place);
-  // Seconds from a meal to hunger, for that kind, as far as it has been seen.
-  float HungerSeconds(E_FishId kind) const;
+  float HungerSeconds(const FishSeen& fish) const;
+  float& HungerOf(const FishSeen& fish);
+  void WatchServings(const TankView& view);
 
   TankView now_;
   bool hasLooked_ = false;
   double start_ = 0;
   std::map<int, FishMind> fish_;
   std::map<int, Track> tracks_;
-  std::map<E_FishId, std::vector<float>> paleAfter_;  // the times from a meal to paleness seen
+  // Seconds from a meal to hunger, by kind and size, as far as they have been seen.
+  std::map<std::pair<E_FishId, E_FishChildId>, float> hunger_;
+  struct Serving {
+    double time = 0;
+    float sinceMeal = 0;
+  };
+  std::map<int, Serving> served_;
 
   std::vector<Vec2> drops_;  // presses that should have given a pellet
   std::vector<double> dropTimes_;

@@ -103,8 +103,13 @@ class TankBot : public Bot {
 
   void Tend(Hand& hand, const Census& census) {
     const std::vector<Vec2> coins = CoinRoute(memory_, census, kCoinsPerDrag, kLegSeconds);
-    std::optional<Vec2> press = FeedingPoint(memory_, census);
-    if (!press && IsWorthAPellet(coins)) press = SparePelletPoint(memory_, census);
+    std::optional<Vec2> press;
+    if (const auto serving = FeedingPoint(memory_, census)) {
+      press = serving->point;
+      memory_.Served(serving->fishId);
+    } else if (IsWorthAPellet(coins)) {
+      press = SparePelletPoint(memory_, census);
+    }
     if (!press) return;
     if (IsOpenWater(*press)) memory_.Dropped(*press);
     Sweep(hand, *press, coins);
