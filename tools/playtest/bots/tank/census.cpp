@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace mirt::playtest::tank {
-namespace {
-
-constexpr float kSecondsToServe = 2;
-
-}  // namespace
-
 Census::Census(const Memory& memory) : memory_(memory) {
   for (const FishSeen& fish : memory.Now().fish) {
     if (!fish.isDead) fish_.push_back(&fish);
@@ -24,10 +18,10 @@ int Census::Count(E_FishId kind, E_FishChildId size) const {
       fish_, [=](const FishSeen* fish) { return fish->kind == kind && fish->size == size; }));
 }
 
+// A hunter takes its prey when it likes, so only its paleness shows that it wants more.
 int Census::CountPeckish(E_FishId kind) const {
-  return static_cast<int>(std::ranges::count_if(fish_, [&](const FishSeen* fish) {
-    return fish->kind == kind && memory_.IsHungry(*fish, kSecondsToServe);
-  }));
+  return static_cast<int>(std::ranges::count_if(
+      fish_, [&](const FishSeen* fish) { return fish->kind == kind && memory_.IsPale(*fish); }));
 }
 
 bool Census::IsAnyArriving() const { return std::ranges::any_of(fish_, &FishSeen::isArriving); }

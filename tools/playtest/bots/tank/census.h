@@ -14,7 +14,7 @@ class Census {
   const std::vector<const FishSeen*>& All() const { return fish_; }
   int Count(E_FishId kind) const;
   int Count(E_FishId kind, E_FishChildId size) const;
-  // Those that are hungry or will be by the time that a meal has arrived.
+  // Those that have gone pale for want of food.
   int CountPeckish(E_FishId kind) const;
   int PelletEaters() const { return Count(E_FishId::Goldie) + Count(E_FishId::Mom); }
   // Those that live on small Goldies.

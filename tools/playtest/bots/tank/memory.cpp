@@ -26,6 +26,7 @@ constexpr float kShotWait = 0.12f;
 constexpr float kShotGiveUp = 0.3f;
 constexpr float kFirstReload = 0.2f;
 constexpr float kReloadMargin = 0.05f;
+constexpr float kReloadStep = 0.15f;
 constexpr double kEarningWindow = 40;
 constexpr double kShortestEarning = 10;
 // A warning toast lasts a while, and the wave follows some seconds after it.
@@ -230,7 +231,8 @@ void Memory::WatchGun(const TankView& view) {
     lastShot_ = shotTried_;
   } else if (view.time - *shotTried_ < kShotGiveUp) {
     return;
-  } else if (gap) {
+  } else if (gap && *gap < reload_ + kReloadStep) {
+    // A press long after the last shot that gave none missed for some other reason.
     reload_ = std::max(reload_, *gap + kReloadMargin);
   }
   shotTried_.reset();

@@ -16,6 +16,8 @@ constexpr int kPelletMoney = 15;
 // Before a wave it puts coins by, to replace what the bosses will eat.
 constexpr float kSecondsToBrace = 12;
 constexpr int kWarChest = 450;
+constexpr int kRebuilding = 2000;
+constexpr float kSavingSeconds = 30;
 constexpr int kDear = 1000;
 // One finger cannot feed and follow more.
 constexpr int kMostGoldies = 24;
@@ -44,11 +46,16 @@ class Shopper {
 
   std::optional<Slot> Urgent() const {
     if (IsAdventure() && IsOpen(Slot::Slot7) && CoinsToGo() <= 0) return Slot::Slot7;
+    // Each key bought is kept whatever a wave takes, so it is bought once a school can be rebuilt.
+    const bool canSpareKey = Money() >= Price(Slot::Slot7) + kRebuilding;
+    if (IsAdventure() && IsOpen(Slot::Slot7) && canSpareKey && !memory_.IsFighting())
+      return Slot::Slot7;
     if (census_.PelletEaters() < FewestFish() && CanPay(Slot::Slot1)) return Slot::Slot1;
     return IfAffordable(PreyWanted());
   }
 
   std::optional<Slot> Investment() const {
+    if (IsSavingForKey()) return std::nullopt;
     const auto slot = IfAffordable(InvestmentWanted());
     if (slot && memory_.IsWaveNear(kSecondsToBrace) && Money() < Price(*slot) + kWarChest)
       return std::nullopt;
@@ -80,6 +87,13 @@ class Shopper {
   // A slot with neither an icon nor a padlock sells nothing in this level.
   bool IsEmpty(Slot slot) const { return !Seen(slot).isOpen && !Seen(slot).hasPadlock; }
   bool HasBought(Slot slot) const { return memory_.TimesBought(slot) > 0; }
+
+  // A key that half a minute of income would pay for is worth more than anything to grow on.
+  bool IsSavingForKey() const {
+    if (!IsAdventure() || !IsOpen(Slot::Slot7) || memory_.IsFighting()) return false;
+    const float soon = static_cast<float>(Money()) + memory_.Income() * kSavingSeconds;
+    return soon >= static_cast<float>(Price(Slot::Slot7) + kRebuilding);
+  }
 
   // One bite can take a whole shoal, so in a fight the replacements come one after the other.
   int FewestFish() const {

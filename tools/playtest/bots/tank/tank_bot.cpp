@@ -49,7 +49,8 @@ class TankBot : public Bot {
     if (Buy(hand, ChooseUrgentPurchase(memory_, census)) || SwitchGun(hand, census)) return;
     if (memory_.IsGunOn() && Fight(hand, census)) return;
     if (Buy(hand, ChooseInvestment(memory_, census))) return;
-    if (!memory_.IsGunOn()) Tend(hand, census);
+    if (!memory_.IsGunOn()) return Tend(hand, census);
+    Gather(hand, census);
   }
 
  private:
@@ -113,6 +114,15 @@ class TankBot : public Bot {
     if (!press) return;
     if (IsOpenWater(*press)) memory_.Dropped(*press);
     Sweep(hand, *press, coins);
+  }
+
+  // Between shots the coins still want picking up. A press with the gun on fires at most.
+  void Gather(Hand& hand, const Census& census) const {
+    std::vector<Vec2> coins = CoinRoute(memory_, census, kCoinsPerDrag, kLegSeconds);
+    if (coins.empty()) return;
+    const Vec2 first = coins.front();
+    coins.erase(coins.begin());
+    if (IsOpenWater(first)) Sweep(hand, first, coins);
   }
 
   static void Sweep(Hand& hand, Vec2 press, std::vector<Vec2> path) {
