@@ -12,7 +12,9 @@ using enum E_FishId;
 using Slot = E_ButtonToolBarId;
 
 constexpr int kChestParts = 3;
-constexpr int kPelletMoney = 15;
+// What a pellet costs, as its tip shows, and how many are kept for a school that lost its coins.
+constexpr int kPelletMoney = 5;
+constexpr int kSparePellets = 6;
 // Before a wave it puts coins by, to replace what the bosses will eat.
 constexpr float kSecondsToBrace = 12;
 constexpr int kWarChest = 450;
@@ -70,8 +72,9 @@ class Shopper {
   bool IsAdventure() const { return !view_.clock; }
   // After a dear purchase enough must be left to feed the school, and to start again after a boss.
   bool CanPay(Slot slot) const {
-    const int reserve =
-        Price(slot) < kDear ? kPelletMoney * (1 + census_.PelletEaters() / 8) : Price(slot) / 4;
+    const int reserve = Price(slot) < kDear
+                            ? kPelletMoney * (kSparePellets + census_.PelletEaters())
+                            : Price(slot) / 4;
     return IsOpen(slot) && Money() >= Price(slot) + reserve;
   }
   std::optional<Slot> IfAffordable(std::optional<Slot> slot) const {
