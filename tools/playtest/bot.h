@@ -14,6 +14,7 @@ struct Standing {
 };
 
 // Plays one game. It may read anything, but changes the game only through its hand.
+// The tank bot reads nothing but `tank::SeeTank`, what a player sees; `checks/layers` holds it so.
 class Bot {
  public:
   virtual ~Bot() = default;

@@ -2,24 +2,14 @@
 
 #include <algorithm>
 
-#include "core/state/cs_prices.h"
-#include "core/state/cs_tank.h"
-#include "creatures/bosses/boss.h"
-#include "engine/input/pointer.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scene_object.h"
 #include "playtest/bots/tank/census.h"
-#include "tank/entities/fish.h"
-#include "tank/input/food_drop.h"
-#include "tank/items/food.h"
-#include "tank/items/money.h"
-#include "tank/level/manager_game.h"
-#include "tank/rules/mode.h"
 
-namespace mirt::playtest {
+namespace mirt::playtest::tank {
 namespace {
 
+// Shots leave from the top of the tank, and fly about this fast.
 constexpr Vec2 kMuzzle{0, 5};
+constexpr float kShotSpeed = 8;
 constexpr float kEdge = 0.4f;
 constexpr Vec2 kAboveMouth{0, 0.9f};
 constexpr float kReactionSeconds = 0.3f;
@@ -28,123 +18,113 @@ constexpr float kPelletSinkSeconds = 4;
 constexpr float kPelletReach = 1.8f;
 // A larger school is left to the hunters, or to starve.
 constexpr int kMostGrownGoldies = 30;
+// Pellets that a Zen tank takes at once.
+constexpr int kZenPellets = 5;
 
-Vec2 InsideTank(Vec2 point) {
-  return {Clamp(point.x, CS::X_GAME + kEdge, CS::X_END_GAME - kEdge),
-          Clamp(point.y, CS::Y_GAME + kEdge, CS::Y_END_GAME - kEdge)};
+Vec2 InsideTank(const TankView& view, Vec2 point) {
+  return {Clamp(point.x, view.water.min.x + kEdge, view.water.max.x - kEdge),
+          Clamp(point.y, view.water.min.y + kEdge, view.water.max.y - kEdge)};
 }
 
-Vec2 PositionIn(const Entity& entity, float seconds) {
-  return entity.Position() + entity.mRigidbody2D->Velocity() * seconds;
-}
-
-bool HasPelletNear(const Fish& fish) {
-  return std::ranges::any_of(GB.foodsCurrent, [&](const Handle<Entity>& pellet) {
-    return pellet->foodComp->IsEdible() &&
-           Distance(pellet->Position(), fish.Position()) < kPelletReach;
+bool HasPelletNear(const TankView& view, const FishSeen& fish) {
+  return std::ranges::any_of(view.pellets, [&](const PelletSeen& pellet) {
+    return !pellet.isMelting && Distance(pellet.place, fish.place) < kPelletReach;
   });
 }
 
 // Small Goldies stay small for those that eat them.
-bool IsWorthFeeding(const Fish& fish, const Census& census) {
-  if (fish.fishType != E_FishId::Goldie || fish.fishChildId != E_FishChildId::Small) return true;
+bool IsWorthFeeding(const FishSeen& fish, const Census& census) {
+  if (fish.kind != E_FishId::Goldie || fish.size != E_FishChildId::Small) return true;
   const int fry = census.Count(E_FishId::Goldie, E_FishChildId::Small);
   return fry > census.FryEaters() && census.Count(E_FishId::Goldie) - fry < kMostGrownGoldies;
 }
 
-bool MayDropPellet() {
-  const M_GameSaved& run = *ManagerGame::instance->mGameSaved;
-  if (UtilsMirt::isVirtualTank())
-    return run.quantityFoodByUserVTTank < CS::QUANTITY_FOOD_VT_TANK_MAX;
-  return run.quantityFoodByUser < run.foodQuantity;
+bool MayDropPellet(const Memory& memory) {
+  const int most = memory.Now().diamonds ? kZenPellets : memory.FoodQuantity();
+  return memory.OwnPellets() < most;
 }
 
 // Starfish and Jellies live on gems.
-bool IsSomeonesMeal(const Money& coin) {
-  const EntityList& eaters =
-      coin.moneyId == E_MoneyId::Gem1 ? GB.fishCurrent_Starfish : GB.fishCurrent_Jelly;
-  if (coin.moneyId != E_MoneyId::Gem1 && coin.moneyId != E_MoneyId::Gem2) return false;
-  return std::ranges::any_of(eaters, [](const Handle<Entity>& eater) {
-    return eater->fishComp->mEntitySaved->isHungry && !eater->fishComp->mEntitySaved->isDead;
+bool IsSomeonesMeal(const Memory& memory, const Census& census, const CoinSeen& coin) {
+  if (coin.kind != E_MoneyId::Gem1 && coin.kind != E_MoneyId::Gem2) return false;
+  const E_FishId eater = coin.kind == E_MoneyId::Gem1 ? E_FishId::Starfish : E_FishId::Jelly;
+  return std::ranges::any_of(census.All(), [&](const FishSeen* fish) {
+    return fish->kind == eater && memory.IsHungry(*fish);
   });
 }
 
-bool PressesCloner(Vec2 point) {
-  return std::ranges::any_of(ReceiversAt(WorldToScreen().Point(point)),
-                             [](const SceneObject* object) {
-                               const Boss* boss = object->GetAbove<Boss>();
-                               return boss && boss->bossId == E_BossId::Six;
-                             });
+// Pressing the Cloner itself would multiply it.
+bool IsClearShot(Vec2 point) {
+  const Under under = WhatIsUnder(point);
+  return under.isWater && under.boss != E_BossId::Six;
 }
 
 }  // namespace
 
-bool IsOpenWater(Vec2 point) {
-  const std::vector<SceneObject*> receivers = ReceiversAt(WorldToScreen().Point(point));
-  return !receivers.empty() && receivers.front()->Get<FoodDrop>();
-}
+bool IsOpenWater(Vec2 point) { return WhatIsUnder(point).isWater; }
 
-std::optional<Vec2> FeedingPoint(const Census& census) {
-  if (!MayDropPellet()) return std::nullopt;
-  std::vector<const Fish*> hungry = census.All();
-  std::erase_if(hungry, [&](const Fish* fish) {
-    const M_EntitySaved& state = *fish->mEntitySaved;
-    return !EatsPellets(*fish) || !state.isHungry || state.isSpawning || state.isBeingSwallowed ||
-           !IsWorthFeeding(*fish, census) || HasPelletNear(*fish);
+std::optional<Serving> FeedingPoint(const Memory& memory, const Census& census) {
+  if (!MayDropPellet(memory)) return std::nullopt;
+  const TankView& view = memory.Now();
+  std::vector<const FishSeen*> hungry = census.All();
+  std::erase_if(hungry, [&](const FishSeen* fish) {
+    return !EatsPellets(*fish) || !memory.IsHungry(*fish) || fish->isArriving || fish->isHeld ||
+           !IsWorthFeeding(*fish, census) || HasPelletNear(view, *fish);
   });
-  std::ranges::stable_sort(hungry, {}, [](const Fish* fish) { return SecondsToStarve(*fish); });
-  for (const Fish* fish : hungry) {
-    Vec2 point = InsideTank(PositionIn(*fish, kReactionSeconds) + kAboveMouth);
+  std::ranges::stable_sort(hungry, {},
+                           [&](const FishSeen* fish) { return memory.SecondsToStarve(*fish); });
+  for (const FishSeen* fish : hungry) {
+    Vec2 point =
+        InsideTank(view, memory.PlaceIn(fish->id, fish->place, kReactionSeconds) + kAboveMouth);
     point.y = std::min(point.y, kHighestPellet);
-    if (IsOpenWater(point)) return point;
+    if (IsOpenWater(point)) return Serving{point, fish->id};
   }
   return std::nullopt;
 }
 
-Vec2 SparePelletPoint(const Census& census) {
-  for (const Fish* fish : census.All()) {
-    const float secondsToHunger = fish->hungryTimer - fish->mEntitySaved->timerHungryElapsed;
-    const Vec2 above = InsideTank({fish->Position().x, kHighestPellet});
-    if (EatsPellets(*fish) && secondsToHunger < kPelletSinkSeconds &&
-        IsWorthFeeding(*fish, census) && !HasPelletNear(*fish) && IsOpenWater(above)) {
+Vec2 SparePelletPoint(const Memory& memory, const Census& census) {
+  const TankView& view = memory.Now();
+  for (const FishSeen* fish : census.All()) {
+    const Vec2 above = InsideTank(view, {fish->place.x, kHighestPellet});
+    if (EatsPellets(*fish) && memory.IsHungry(*fish, kPelletSinkSeconds) &&
+        IsWorthFeeding(*fish, census) && !HasPelletNear(view, *fish) && IsOpenWater(above)) {
       return above;
     }
   }
-  return {0, CS::Y_GAME + 1};
+  return {0, view.water.min.y + 1};
 }
 
-std::optional<Vec2> ShootingPoint() {
-  const ManagerGame& level = *ManagerGame::instance;
-  const E_GunId gun = UtilsMirt::isVirtualTank() ? level.gunId_VTTank : level.gunId;
-  for (const Boss* boss : BossesInReach()) {
-    const Vec2 weakness = boss->WeakPoint();
-    const float flight = Distance(kMuzzle, weakness) / CS::SPEED_SHOOT_GUN[kAllGuns.IndexOf(gun)];
-    const Vec2 aim = InsideTank(weakness + boss->mRigidbody2D->Velocity() * flight);
-    // Any point of the line gives the same shot. Pressing the Cloner itself would multiply it.
+std::optional<Vec2> ShootingPoint(const Memory& memory) {
+  const TankView& view = memory.Now();
+  for (const BossSeen* boss : BossesInReach(view)) {
+    const float flight = Distance(kMuzzle, boss->place) / kShotSpeed;
+    const Vec2 aim = InsideTank(view, memory.PlaceIn(boss->id, boss->place, flight));
+    // Any point of the line gives the same shot.
     for (const float along : {1.0f, 0.6f, 0.3f, 0.1f}) {
       const Vec2 point = Lerp(kMuzzle, aim, along);
-      if (IsOpenWater(point) && !PressesCloner(point)) return point;
+      if (IsClearShot(point)) return point;
     }
   }
   return std::nullopt;
 }
 
-std::vector<Vec2> CoinRoute(int mostCoins, float legSeconds) {
-  std::vector<const Money*> coins;
-  for (const Handle<Entity>& entity : GB.moneyCurrent_All) {
-    const Money& coin = *entity->moneyComp;
-    const bool isInView = coin.Position().y < CS::Y_END_GAME;
-    if (!coin.mMoneySaved->isCollected && isInView && !IsSomeonesMeal(coin)) coins.push_back(&coin);
+std::vector<Vec2> CoinRoute(const Memory& memory, const Census& census, int mostCoins,
+                            float legSeconds) {
+  std::vector<const CoinSeen*> coins;
+  for (const CoinSeen& coin : memory.Now().coins) {
+    const bool isInWater = coin.place.y < memory.Now().water.max.y;
+    if (isInWater && !IsSomeonesMeal(memory, census, coin)) coins.push_back(&coin);
   }
-  std::ranges::stable_sort(coins, std::greater{}, &Money::moneyId);
+  std::ranges::stable_sort(coins, std::greater{}, &CoinSeen::kind);
   if (std::ssize(coins) > mostCoins) coins.resize(mostCoins);
-  std::ranges::stable_sort(coins, {}, [](const Money* coin) { return coin->Position().x; });
+  std::ranges::stable_sort(coins, {}, [](const CoinSeen* coin) { return coin->place.x; });
 
   std::vector<Vec2> route;
-  for (const Money* coin : coins) {
-    route.push_back(PositionIn(*coin, legSeconds * static_cast<float>(route.size() + 1)));
+  for (const CoinSeen* coin : coins) {
+    const float seconds = legSeconds * static_cast<float>(route.size() + 1);
+    route.push_back(memory.PlaceIn(coin->id, coin->place, seconds));
   }
   return route;
 }
 
-}  // namespace mirt::playtest
+}  // namespace mirt::playtest::tank

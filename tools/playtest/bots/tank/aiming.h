@@ -6,21 +6,28 @@
 #include "engine/base/math.h"
 
 // Where in the tank the bot puts its finger. All positions are world units.
-namespace mirt::playtest {
+namespace mirt::playtest::tank {
 
 class Census;
+class Memory;
 
 // Whether a press there reaches the water and nothing on top of it.
 bool IsOpenWater(Vec2 point);
 
+struct Serving {
+  Vec2 point;
+  int fishId = 0;
+};
+
 // Before the mouth of the fish that needs a pellet most.
-std::optional<Vec2> FeedingPoint(const Census& census);
+std::optional<Serving> FeedingPoint(const Memory& memory, const Census& census);
 // For the press that starts a drag when nobody is hungry: above a fish that soon will be, or else
 // on the floor, where the pellet melts at once.
-Vec2 SparePelletPoint(const Census& census);
+Vec2 SparePelletPoint(const Memory& memory, const Census& census);
 // Where a shot will meet a boss.
-std::optional<Vec2> ShootingPoint();
+std::optional<Vec2> ShootingPoint(const Memory& memory);
 // The most urgent coins, in an order to drag through, each `legSeconds` after the last.
-std::vector<Vec2> CoinRoute(int mostCoins, float legSeconds);
+std::vector<Vec2> CoinRoute(const Memory& memory, const Census& census, int mostCoins,
+                            float legSeconds);
 
-}  // namespace mirt::playtest
+}  // namespace mirt::playtest::tank

@@ -2,75 +2,42 @@
 
 #include <algorithm>
 
-#include "core/state/cs_prices.h"
-#include "core/state/gb.h"
-#include "creatures/bosses/boss.h"
-#include "tank/entities/fish.h"
-
-namespace mirt::playtest {
-namespace {
-
-constexpr float kSecondsToServe = 2;
-
-float IncomeOf(const Fish& fish) {
-  const int* value = CS::MONEY_VALUE.Find(fish.dropMoneyType);
-  return value && fish.dropTimer > 0 ? static_cast<float>(*value) / fish.dropTimer : 0;
-}
-
-}  // namespace
-
-Census::Census() {
-  for (const Handle<Entity>& entity : GB.fishCurrent_All) {
-    if (!entity->fishComp->mEntitySaved->isDead) fish_.push_back(entity->fishComp);
+namespace mirt::playtest::tank {
+Census::Census(const Memory& memory) : memory_(memory) {
+  for (const FishSeen& fish : memory.Now().fish) {
+    if (!fish.isDead) fish_.push_back(&fish);
   }
 }
 
 int Census::Count(E_FishId kind) const {
-  return static_cast<int>(std::ranges::count(fish_, kind, &Fish::fishType));
+  return static_cast<int>(std::ranges::count(fish_, kind, &FishSeen::kind));
 }
 
 int Census::Count(E_FishId kind, E_FishChildId size) const {
-  return static_cast<int>(std::ranges::count_if(fish_, [=](const Fish* fish) {
-    return fish->fishType == kind && fish->fishChildId == size;
-  }));
+  return static_cast<int>(std::ranges::count_if(
+      fish_, [=](const FishSeen* fish) { return fish->kind == kind && fish->size == size; }));
 }
 
+// A hunter takes its prey when it likes, so only its paleness shows that it wants more.
 int Census::CountPeckish(E_FishId kind) const {
-  return static_cast<int>(std::ranges::count_if(fish_, [=](const Fish* fish) {
-    return fish->fishType == kind &&
-           fish->mEntitySaved->timerHungryElapsed + kSecondsToServe > fish->hungryTimer;
-  }));
+  return static_cast<int>(std::ranges::count_if(
+      fish_, [&](const FishSeen* fish) { return fish->kind == kind && memory_.IsPale(*fish); }));
 }
 
-bool Census::IsAnyArriving() const {
-  return std::ranges::any_of(fish_,
-                             [](const Fish* fish) { return fish->mEntitySaved->isSpawning; });
+bool Census::IsAnyArriving() const { return std::ranges::any_of(fish_, &FishSeen::isArriving); }
+
+bool EatsPellets(const FishSeen& fish) {
+  return fish.kind == E_FishId::Goldie || fish.kind == E_FishId::Mom;
 }
 
-float Census::Income() const {
-  float income = 0;
-  for (const Fish* fish : fish_) income += IncomeOf(*fish);
-  return income;
-}
-
-bool EatsPellets(const Fish& fish) {
-  return fish.fishType == E_FishId::Goldie || fish.fishType == E_FishId::Mom;
-}
-
-float SecondsToStarve(const Fish& fish) {
-  return fish.hungryDeadTimer - fish.mEntitySaved->timerHungryElapsed;
-}
-
-std::vector<const Boss*> BossesInReach() {
-  std::vector<const Boss*> bosses;
-  for (const Handle<Entity>& entity : GB.bossCurrent) {
-    const Boss& boss = *entity->bossComp;
-    if (!boss.mEntitySaved->isDead && !boss.mEntitySaved->isSpawning &&
-        !boss.mBossSaved->isInvincible) {
-      bosses.push_back(&boss);
-    }
+// A see-through boss lets shots pass, and the heavy one shrugs them off while it slams.
+std::vector<const BossSeen*> BossesInReach(const TankView& view) {
+  std::vector<const BossSeen*> bosses;
+  for (const BossSeen& boss : view.bosses) {
+    const bool isSlamming = boss.kind == E_BossId::Nine && boss.isSecondAttack;
+    if (!boss.isDead && !boss.isArriving && !boss.isGhostly && !isSlamming) bosses.push_back(&boss);
   }
   return bosses;
 }
 
-}  // namespace mirt::playtest
+}  // namespace mirt::playtest::tank

@@ -4,14 +4,15 @@
 
 #include "core/state/progress_ids.h"
 
-namespace mirt::playtest {
+namespace mirt::playtest::tank {
 
 class Census;
+class Memory;
 
 // What cannot wait, even in a fight: the chest when the coins would win, a fish when the last ones
 // are going, or prey for a hungry hunter.
-std::optional<E_ButtonToolBarId> ChooseUrgentPurchase(const Census& census);
+std::optional<E_ButtonToolBarId> ChooseUrgentPurchase(const Memory& memory, const Census& census);
 // What the bot has saved up for. None while it saves.
-std::optional<E_ButtonToolBarId> ChooseInvestment(const Census& census);
+std::optional<E_ButtonToolBarId> ChooseInvestment(const Memory& memory, const Census& census);
 
-}  // namespace mirt::playtest
+}  // namespace mirt::playtest::tank

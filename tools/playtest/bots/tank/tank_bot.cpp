@@ -1,23 +1,13 @@
 #include <algorithm>
+#include <string>
 
-#include "core/state/cs_scenes.h"
-#include "core/state/cs_tank.h"
-#include "core/state/gb.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scene_object.h"
 #include "playtest/bot.h"
 #include "playtest/bots/tank/aiming.h"
 #include "playtest/bots/tank/census.h"
+#include "playtest/bots/tank/memory.h"
 #include "playtest/bots/tank/shopping.h"
-#include "playtest/sight.h"
-#include "screens/hud/button_gun.h"
-#include "screens/hud/button_tool_bar.h"
-#include "screens/hud/buttons_buy_gun.h"
-#include "screens/hud/hud.h"
-#include "tank/entities/fish.h"
-#include "tank/level/manager_game.h"
 
-namespace mirt::playtest {
+namespace mirt::playtest::tank {
 namespace {
 
 constexpr int kCoinsPerDrag = 3;
@@ -26,39 +16,53 @@ constexpr float kSecondsPerPress = 0.15f;
 constexpr float kNearFloor = 2;
 // It lowers the gun to feed a fish that has only so many seconds left.
 constexpr float kStarving = 6;
+// How often it looks up between presses.
+constexpr double kLookSeconds = 0.1;
+// The gun's offer slides in before it can be answered.
+constexpr double kOfferSeconds = 0.5;
 
 constexpr std::string_view kAnswers[] = {"ButtonCollect", "ButtonResume", "ButtonOk",
                                          "ButtonClose"};
 
-// Feeds the hungry, shoots the bosses and invests. Every press goes on as a drag through coins.
+std::string SlotName(E_ButtonToolBarId slot) {
+  return "Slot" + std::to_string(static_cast<int>(slot) + 1);
+}
+
+// Feeds the hungry, shoots the bosses and invests. Every press goes on as a drag through coins. It
+// knows the tank only by what a player sees of it, and by what it remembers.
 class TankBot : public Bot {
  public:
   Standing Judge() override {
-    if (!level_) return {.isOver = true};
-    const M_GameSaved& run = *level_->mGameSaved;
-    return {.isOver = run.isFinished && (Shows("StageComplete") || Shows("StageFailed")),
-            .isWon = run.isWin,
-            .score = run.scoreStage};
+    if (TankClock() - lastLook_ >= kLookSeconds) See();
+    const TankView& view = memory_.Now();
+    if (view.score) score_ = *view.score;
+    return {.isOver = view.showsWin || view.showsLoss, .isWon = view.showsWin, .score = score_};
   }
 
   void Act(Hand& hand) override {
-    if (level_->mGameSaved->isFinished || !IsOpenWater({})) return AnswerPopup(hand);
+    See();
+    const TankView& view = memory_.Now();
+    if (!view.isPlaying || view.showsWin || view.showsLoss) return AnswerPopup(hand);
     if (TakeGunOffer(hand)) return;
 
-    const Census census;
-    if (Buy(hand, ChooseUrgentPurchase(census)) || SwitchGun(hand, census)) return;
-    if (level_->isEnableGun && Fight(hand)) return;
-    if (Buy(hand, ChooseInvestment(census))) return;
-    if (!level_->isEnableGun) Tend(hand, census);
+    const Census census(memory_);
+    if (Buy(hand, ChooseUrgentPurchase(memory_, census)) || SwitchGun(hand, census)) return;
+    if (memory_.IsGunOn() && Fight(hand, census)) return;
+    if (Buy(hand, ChooseInvestment(memory_, census))) return;
+    if (!memory_.IsGunOn()) return Tend(hand, census);
+    Gather(hand, census);
   }
 
  private:
-  static bool Press(Hand& hand, const Component& button) {
-    return hand.TryPress(button.Object().Path());
+  void See() {
+    memory_.Watch(SeeTank());
+    lastLook_ = memory_.Time();
   }
 
-  bool Buy(Hand& hand, std::optional<E_ButtonToolBarId> slot) const {
-    return slot && Press(hand, level_->Slot(*slot));
+  bool Buy(Hand& hand, std::optional<E_ButtonToolBarId> slot) {
+    if (!slot || !hand.TryPress(SlotName(*slot))) return false;
+    memory_.Bought(*slot);
+    return true;
   }
 
   static void AnswerPopup(Hand& hand) {
@@ -67,56 +71,79 @@ class TankBot : public Bot {
     }
   }
 
-  bool TakeGunOffer(Hand& hand) const {
-    const ButtonsBuyGun& offer = *level_->hud->buttonsBuyGun;
-    if (!offer.Object().IsActive()) return false;
-    if (!offer.isAnimating) hand.TryPress("ButtonCoins");
+  bool TakeGunOffer(Hand& hand) {
+    if (!memory_.Now().showsGunOffer) {
+      offerSince_.reset();
+      return false;
+    }
+    offerSince_ = offerSince_.value_or(memory_.Time());
+    if (memory_.Time() - *offerSince_ > kOfferSeconds) hand.TryPress("ButtonCoins");
     return true;
   }
 
   bool SwitchGun(Hand& hand, const Census& census) const {
-    const bool isStarving = std::ranges::any_of(census.All(), [](const Fish* fish) {
-      return EatsPellets(*fish) && fish->fishChildId != E_FishChildId::Small &&
-             SecondsToStarve(*fish) < kStarving;
+    const bool isStarving = std::ranges::any_of(census.All(), [&](const FishSeen* fish) {
+      return EatsPellets(*fish) && fish->size != E_FishChildId::Small &&
+             memory_.SecondsToStarve(*fish) < kStarving;
     });
-    const bool wantsGun = !BossesInReach().empty() && !(isStarving && FeedingPoint(census));
-    return wantsGun != level_->isEnableGun && Press(hand, *level_->hud->buttonGun);
+    const TankView& view = memory_.Now();
+    const bool wantsGun =
+        !BossesInReach(view).empty() && !(isStarving && FeedingPoint(memory_, census));
+    return view.showsGun && wantsGun != view.isGunOn && hand.TryPress("ButtonGun");
   }
 
   // False when there is time for something else before the next shot.
-  bool Fight(Hand& hand) const {
-    const auto aim = ShootingPoint();
+  bool Fight(Hand& hand, const Census& census) {
+    const auto aim = ShootingPoint(memory_);
     if (!aim) return false;
-    if (level_->mGameSaved->countTimerShootGun > 0)
-      return level_->mGameSaved->countTimerShootGun < kSecondsPerPress;
-    Sweep(hand, *aim, CoinRoute(kCoinsPerDrag, kLegSeconds));
+    if (!memory_.IsGunLoaded()) return memory_.SecondsToReload() < kSecondsPerPress;
+    memory_.Fired();
+    Sweep(hand, *aim, CoinRoute(memory_, census, kCoinsPerDrag, kLegSeconds));
     return true;
   }
 
-  static void Tend(Hand& hand, const Census& census) {
-    const std::vector<Vec2> coins = CoinRoute(kCoinsPerDrag, kLegSeconds);
-    if (const auto mouth = FeedingPoint(census)) {
-      Sweep(hand, *mouth, coins);
+  void Tend(Hand& hand, const Census& census) {
+    const std::vector<Vec2> coins = CoinRoute(memory_, census, kCoinsPerDrag, kLegSeconds);
+    std::optional<Vec2> press;
+    if (const auto serving = FeedingPoint(memory_, census)) {
+      press = serving->point;
+      memory_.Served(serving->fishId);
     } else if (IsWorthAPellet(coins)) {
-      Sweep(hand, SparePelletPoint(census), coins);
+      press = SparePelletPoint(memory_, census);
     }
+    if (!press) return;
+    if (IsOpenWater(*press)) memory_.Dropped(*press);
+    Sweep(hand, *press, coins);
+  }
+
+  // Between shots the coins still want picking up. A press with the gun on fires at most.
+  void Gather(Hand& hand, const Census& census) const {
+    std::vector<Vec2> coins = CoinRoute(memory_, census, kCoinsPerDrag, kLegSeconds);
+    if (coins.empty()) return;
+    const Vec2 first = coins.front();
+    coins.erase(coins.begin());
+    if (IsOpenWater(first)) Sweep(hand, first, coins);
   }
 
   static void Sweep(Hand& hand, Vec2 press, std::vector<Vec2> path) {
     path.insert(path.begin(), press);
-    for (Vec2& point : path) point = WorldToScreen().Point(point);
+    for (Vec2& point : path) point = PixelOf(point);
     hand.Drag(path, kLegSeconds * static_cast<float>(path.size() - 1));
   }
 
-  static bool IsWorthAPellet(const std::vector<Vec2>& coins) {
+  bool IsWorthAPellet(const std::vector<Vec2>& coins) const {
+    const float floor = memory_.Now().water.min.y + kNearFloor;
     return std::ssize(coins) == kCoinsPerDrag ||
-           std::ranges::any_of(coins, [](Vec2 coin) { return coin.y < CS::Y_GAME + kNearFloor; });
+           std::ranges::any_of(coins, [floor](Vec2 coin) { return coin.y < floor; });
   }
 
-  Handle<ManagerGame> level_ = ManagerGame::instance;
+  Memory memory_;
+  double lastLook_ = -kLookSeconds;
+  int score_ = 0;
+  std::optional<double> offerSince_;
 };
 
-const Registered<BotMaker> kTankBot(CS::SCENE_NAME__GAME, MakeBot<TankBot>);
+const Registered<BotMaker> kTankBot(kTankScene, MakeBot<TankBot>);
 
 }  // namespace
-}  // namespace mirt::playtest
+}  // namespace mirt::playtest::tank
