@@ -18,6 +18,8 @@ void Cases(Shop& shop, CellShop& cell, ui::Button& button, SpriteView& view) {
   button.OnPress(shop, kept);  // fails, where it is kept
   signal.Connect({shop, cell, kept});
   std::ranges::sort(list, [&cell](int a, int b) { return cell.Less(a, b); });
+  Localize(kit::Label(view.Object(), "Name", place), [&cell] { return cell.Name(); });  // fails
+  Localize(*label, [&shown = *label] { return shown.Name(); });
 }
 
 void Pointers(Shop& shop, CellShop* cell, const M_ShopItem* item, ui::Button& button, int width) {
