@@ -18,4 +18,19 @@ void Cases(Shop& shop, CellShop& cell, ui::Button& button, SpriteView& view) {
   button.OnPress(shop, kept);  // fails, where it is kept
   signal.Connect({shop, cell, kept});
   std::ranges::sort(list, [&cell](int a, int b) { return cell.Less(a, b); });
+  Localize(kit::Label(view.Object(), "Name", place), [&cell] { return cell.Name(); });  // fails
+  Localize(*label, [&shown = *label] { return shown.Name(); });
+}
+
+void Pointers(Shop& shop, CellShop* cell, const M_ShopItem* item, ui::Button& button, int width) {
+  button.OnPress(shop, [cell] { cell->Sell(); });          // fails
+  button.OnPress(shop, [sold = cell] { sold->Sell(); });   // fails
+  button.OnPress(shop, [self = this] { self->Close(); });  // fails
+  button.OnPress(shop, [item] { Say(item->name); });
+  Grow(width * 2, kScale * width);
+  button.OnPress(shop, [width] { Say(width); });
+  const Action sell{*cell, [cell] { cell->Sell(); }};
+  button.OnPress({shop, *cell, [&shop, cell] { shop.Buy(*cell); }});
+  auto* shown = &shop.Shown();
+  tween::After(*cell, 1, [shown] { shown->Hide(); });  // fails
 }

@@ -30,8 +30,9 @@ DialogBubble& ShowDialogBubble(Mermaid* mermaid, E_AnimationState animState,
 
   const M_Dialog first = TakeFirst(listDialogs);
   DialogBubble& bubble = ShowPopupTemplate(BuildDialogBubble, rtParent);
-  const auto showNext = [=, speaker = Handle<Mermaid>(mermaid)] {
-    ShowDialogBubble(speaker, animState, animStateDefault, listDialogs, rtParent,
+  const auto showNext = [=, speaker = Handle<Mermaid>(mermaid),
+                         parent = Handle<SceneObject>(rtParent)] {
+    ShowDialogBubble(speaker, animState, animStateDefault, listDialogs, parent,
                      actionOnCompleteFinal);
   };
   bubble.StartDialog(first, listDialogs.empty() ? actionOnCompleteFinal : Action(bubble, showNext),
@@ -46,8 +47,8 @@ void ShowDialogBox(std::vector<M_Dialog> listDialogs, bool isBlockScreen, bool i
   DialogBox& box = ShowPopupTemplate(BuildDialogBox, rtParent);
   box.cgImageBg->alpha = isShowBg ? 1 : 0;
   box.goImageBg->SetActive(isBlockScreen);
-  const auto showNext = [=] {
-    ShowDialogBox(listDialogs, isBlockScreen, isShowBg, rtParent, actionOnCompleteFinal);
+  const auto showNext = [=, parent = Handle<SceneObject>(rtParent)] {
+    ShowDialogBox(listDialogs, isBlockScreen, isShowBg, parent, actionOnCompleteFinal);
   };
   box.StartDialog(first, listDialogs.empty() ? actionOnCompleteFinal : Action(box, showNext), {});
 }

@@ -20,7 +20,7 @@ void AddOption(OptionsVTTank& options, SceneObject& column, int index) {
   AddEmblem(row, ui::Left(80, 4).Sized(96, 96), kEmblems[index]);
   Localize(kit::Label(row, "Text", ui::Inset(160, 8, 200, 16), {},
                       kit::kPanelText.Sized(44).Aligned(Align::Left)),
-           [&option] { return option.Label(); });
+           [option] { return option.Label(); });
   kit::Toggle(row, "Toggle" + number, ui::Right(-108, 4))
       .OnChange(options, [&options, option](bool isOn) { options.ActionToggle(option, isOn); })
       .Show(ZenOptions().*option.field);

@@ -97,7 +97,7 @@ TEST_F(ShopTest, AnAdvertisementAnsweredAfterItsCellIsGoneStillPays) {
   playtest::FindOne("CellMoney").object->Destroy();
   Play(R"(wait 6
           expect GB.shopMoney_ButtonAds_TimesSeen 1
-          expect GB.moneyYellow > 0)");
+          expect GB.moneyYellow 100)");
 }
 
 }  // namespace
