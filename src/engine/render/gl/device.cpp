@@ -120,7 +120,8 @@ void Device::DrawBatches(const DrawList& list, bool isMask) {
 }
 
 // An opaque picture that lies on the target's pixels one to one, such as a still picture, is
-// copied: on a software rasteriser that costs a fraction of sampling it.
+// copied: on a software rasteriser that costs a fraction of sampling it, and from a texture of the
+// screen's own order of channels, next to nothing.
 bool Device::Copy(const DrawList& list, const Batch& batch, std::size_t first) {
   const DrawState& state = batch.state;
   if (!state.texture || !state.isOpaque || state.scissor || state.masking != Masking::None ||
@@ -150,8 +151,13 @@ bool Device::Copy(const DrawList& list, const Batch& batch, std::size_t first) {
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source_);
+  // Blue first, as the screen's pixels are, where the driver can read from such a texture.
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                         textures_.Bind(*state.texture), 0);
+                         textures_.BindFramed(*state.texture), 0);
+  if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           textures_.Bind(*state.texture), 0);
+  }
   SetScissor(std::nullopt);
   const auto x = [&](float at) { return RoundToInt(at - box.min.x); };
   // The texture's rows count from the top.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <GLES2/gl2ext.h>
+
 #include "engine/assets/page_reader.h"
 #include "engine/assets/sprite_data.h"
 #include "engine/render/draw_list.h"
@@ -58,24 +60,45 @@ void TextureStore::Bind(const AtlasPage& page, bool needsMips) {
   glBindSampler(0, needsMips ? mipmapped_ : plain_);
 }
 
-GLuint TextureStore::Bind(const Texture& texture) {
+TextureStore::Copy& TextureStore::CopyOf(const Texture& texture) {
   auto copy = std::find_if(copies_.begin(), copies_.end(),
                            [&](const Copy& known) { return known.source.Get() == &texture; });
   if (copy == copies_.end()) copy = copies_.insert(copy, {.source = &texture});
+  return *copy;
+}
 
+GLuint TextureStore::Bind(const Texture& texture) {
+  Copy& copy = CopyOf(texture);
   const Bitmap& pixels = texture.Pixels();
   const auto [first, end] = texture.TakeChanged();
-  if (!copy->object || copy->width != pixels.width || copy->height != pixels.height) {
-    *copy = {&texture, Upload(pixels), pixels.width, pixels.height};
+  if (!copy.object || copy.width != pixels.width || copy.height != pixels.height) {
+    copy = {&texture, Upload(pixels), pixels.width, pixels.height};
   } else {
-    glBindTexture(GL_TEXTURE_2D, copy->object);
+    glBindTexture(GL_TEXTURE_2D, copy.object);
     if (end > first) {
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, pixels.width, end - first, GL_RGBA,
                       GL_UNSIGNED_BYTE, &pixels.At(0, first));
+      copy.framed = {};
     }
   }
   glBindSampler(0, plain_);
-  return copy->object;
+  return copy.object;
+}
+
+GLuint TextureStore::BindFramed(const Texture& texture) {
+  Bind(texture);
+  Copy& copy = CopyOf(texture);
+  if (copy.framed) return copy.framed;
+  const Bitmap& pixels = texture.Pixels();
+  Bitmap framed(pixels.width, pixels.height);
+  std::ranges::transform(pixels.pixels, framed.pixels.begin(),
+                         [](Pixel pixel) { return Pixel{pixel.b, pixel.g, pixel.r, pixel.a}; });
+  copy.framed = TextureObject::Make();
+  glBindTexture(GL_TEXTURE_2D, copy.framed);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, framed.width, framed.height, 0, GL_BGRA_EXT,
+               GL_UNSIGNED_BYTE, framed.pixels.data());
+  return copy.framed;
 }
 
 void TextureStore::OnSceneUnloaded() {
@@ -109,7 +132,9 @@ TextureStore::Page& TextureStore::PlaceOf(const AtlasPage& page) {
 std::size_t TextureStore::Bytes() const {
   std::size_t bytes = 0;
   for (const Page& page : pages_) bytes += page.bytes;
-  for (const Copy& copy : copies_) bytes += sizeof(Pixel) * copy.width * copy.height;
+  for (const Copy& copy : copies_) {
+    bytes += sizeof(Pixel) * copy.width * copy.height * (copy.framed ? 2 : 1);
+  }
   return bytes;
 }
 

@@ -22,6 +22,9 @@ class TextureStore {
   void Bind(const AtlasPage& page, bool needsMips);
   // Gives the driver's name for it.
   GLuint Bind(const Texture& texture);
+  // Likewise, for a copy of it with blue first, as a screen's pixels are, so that a software
+  // rasteriser copies it to the screen byte for byte instead of drawing it.
+  GLuint BindFramed(const Texture& texture);
 
   // A page stays for as long as the scene that drew it, and after that until room is needed.
   void OnSceneUnloaded();
@@ -42,9 +45,11 @@ class TextureStore {
     TextureObject object;
     int width = 0;
     int height = 0;
+    TextureObject framed;  // Made when it is first copied to the screen.
   };
 
   Page& PlaceOf(const AtlasPage& page);
+  Copy& CopyOf(const Texture& texture);
 
   std::vector<Page> pages_;  // By `AtlasPage::index`.
   std::vector<Copy> copies_;
