@@ -11,6 +11,7 @@
 #include "screens/hud/guide_gun.h"
 #include "screens/hud/live_run.h"
 #include "support/play_test.h"
+#include "tank/level/slot_rules.h"
 
 namespace mirt {
 namespace {
@@ -39,6 +40,35 @@ TEST_F(HudTest, ASlotHintThatIsTakenOverKeepsItsOwnTime) {
   Play(R"(wait 2
           expect text.GuideSlot/Words/Text "Second"
           until-gone GuideSlot 2)");
+}
+
+// A fish bought while its hint still grows in takes the hint away at once, not shrinking from a
+// size too small to read.
+TEST_F(HudTest, AHintTakenAwayWhileItGrowsDoesNotFlashBySmall) {
+  Play(R"(start adventure 1
+          wait-press PopupMoneyFirst/ButtonOk
+          press PopupMoneyFirst/ButtonOk
+          until-gone PopupMoneyFirst
+          set run.moneyGreen 99999)");
+  ManagerGame& game = *ManagerGame::instance;
+  game.UnlockSlot(kSlotFirstFish, true);
+  Play("wait 1");
+  game.ShowGuideSlot1();
+  GuideGun& guide = *FindInScene<GuideGun>();
+  // The 40 pixels of its words are under 28 here.
+  Play("wait 0.03");
+  ASSERT_LT(guide.goGuideChest->Scale().x, 0.7f);
+  Play("press Slot1\nwait 0.05");
+  EXPECT_FALSE(guide.goGuideChest->IsActiveSelf());
+
+  // Once it has been read, it shrinks away.
+  guide.ShowGuideChest(true, "Read", ToInt(kSlotFirstFish), 5);
+  Play("wait 1");
+  guide.HideGuideChest(ToInt(kSlotFirstFish));
+  Play("wait 0.1");
+  EXPECT_TRUE(guide.goGuideChest->IsActiveSelf());
+  Play("wait 1");
+  EXPECT_FALSE(guide.goGuideChest->IsActiveSelf());
 }
 
 // The chest is the lowest slot, and at its peak a pulse about its centre would carry its price
