@@ -4,6 +4,7 @@
 
 #include "core/state/gb.h"
 #include "core/state/table_records.h"
+#include "core/ui/toast.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
@@ -119,6 +120,24 @@ TEST_F(HudTest, AHintShownWhileItsSlotPulsesPointsAtTheSlotsMiddle) {
   guide.ShowGuideChest(false, "Chest", ToInt(E_ButtonToolBarId::Slot7), 5);
   EXPECT_NEAR(guide.goGuideChest->Position().x, middle.x, 2);
   EXPECT_NEAR(guide.goGuideChest->Position().y, middle.y, 2);
+}
+
+// The chest's hint sat on the band along the bottom where the tips of play type themselves out.
+TEST_F(HudTest, TheChestsHintKeepsClearOfTheTipsAlongTheBottom) {
+  Play("start adventure 2");
+  ManagerGame& game = *ManagerGame::instance;
+  game.UnlockSlot(E_ButtonToolBarId::Slot7, true);
+  Play("wait 2");
+  game.ShowGuideChest();
+  UtilsMirt::ShowToastGameplay("Tap the coin to collect it before it sinks", 10);
+  Play("wait 1");
+  const Box words = ScreenBoxOf("GuideSlot/Words");
+  const Box tip = ScreenBoxOf("ToastGameplay/Glass");
+  EXPECT_FALSE(words.Overlaps(tip))
+      << fmt::format("the words end at {}, the tip at {}", words.min.y, tip.max.y);
+  // The hand still points at the chest.
+  const Box chest = ScreenBoxOf("Slot7");
+  EXPECT_NEAR(ScreenBoxOf("GuideSlot/Hand").Centre().y, chest.Centre().y, chest.Size().y / 2);
 }
 
 // The rush countdown kept the size of an adventure's title, which only the result screen changed.
