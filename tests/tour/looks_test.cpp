@@ -57,6 +57,15 @@ TEST_F(LooksTest, ATextIsReadWholeAndLargeEnough) {
   }
 }
 
+// A pulse is read where it began, however far through its course the screen is.
+TEST_F(LooksTest, APulsingTextIsReadAtItsOwnSize) {
+  Text& text = Label(canvas, ui::Centre().Sized(400, 60), 40);
+  tween::Scale(text.Object(), 0.5f, 0.5f).PingPong();
+  Step(20);
+  ASSERT_LT(text.Object().Scale().x, 0.8f);
+  EXPECT_THAT(FaultsOfLooks(), IsEmpty());
+}
+
 TEST_F(LooksTest, AMaskedTextShowsOnlyWhereTheMaskIs) {
   Text& text = Label(canvas, ui::Centre().Sized(400, 60));
   text.masking = Masking::Inside;
@@ -154,6 +163,11 @@ TEST_F(LooksTest, APulseMustKeepTextsOnTheScreenAndInTheirPanel) {
   slot.Add<ui::Image>("hud/Rail"_sprite);
   SceneObject& figure = canvas.AddChild("Figure", ui::Top(0, -30).Sized(200, 60));
   figure.Add<ui::Image>("hud/Rail"_sprite);
+  // A wheel that only turns stays where it is, though the box around it grows.
+  SceneObject& wheel = panel.Object().AddChild("Wheel", ui::Right(-10, 0).Sized(300, 300));
+  wheel.Add<ui::Image>("hud/Rail"_sprite);
+  wheel.Add<ui::Button>();
+  tween::Rotate(wheel, 360, 4).Loop();
   tween::Scale(slot, 2, 0.5f).PingPong();
   tween::Scale(figure, 2, 0.5f).PingPong();
   Step(3);
