@@ -64,6 +64,14 @@ TEST_F(LooksTest, APulsingTextIsReadAtItsOwnSize) {
   Step(20);
   ASSERT_LT(text.Object().Scale().x, 0.8f);
   EXPECT_THAT(FaultsOfLooks(), IsEmpty());
+
+  // One that waits to begin leaves its text where it rests, to be read there.
+  tween::Cancel(text.Object());
+  text.Object().SetScale(1);
+  text.SetStyle(TextStyle{}.Sized(20));
+  tween::Scale(text.Object(), 1.2f, 0.5f).PingPong().Delay(10);
+  Step();
+  EXPECT_THAT(FaultsOfLooks(), ElementsAre(HasSubstr("20 canvas pixels high")));
 }
 
 TEST_F(LooksTest, AMaskedTextShowsOnlyWhereTheMaskIs) {

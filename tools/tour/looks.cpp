@@ -257,15 +257,19 @@ bool ComesBack(const RunningTween& tween) { return tween.isPingPong || tween.leg
 float RestOf(const RunningTween& tween) { return Eased(tween.ease, 0); }
 
 // Sets every object that a pulse moves where it began, for as long as this lives. An object whose
-// tween still waits for its delay is not at rest yet.
+// tween still waits for its delay is not at rest yet, unless the tween is a pulse: that one leaves
+// it where it rests until it starts.
 class AtRest {
  public:
   AtRest() {
     std::vector<RunningTween*> waiting;
     tween::ForEachRunning([&](RunningTween& tween) {
       if (!IsTransform(tween) || tween.isPaused) return;
-      if (!tween.HasBegun()) return waiting.push_back(&tween);
-      if (!ComesBack(tween)) return;
+      if (!ComesBack(tween)) {
+        if (!tween.HasBegun()) waiting.push_back(&tween);
+        return;
+      }
+      if (!tween.HasBegun()) return;
       movers_.push_back({&tween, nullptr, Eased(tween.ease, tween.Progress())});
       tween.apply(RestOf(tween));
     });
