@@ -3,9 +3,11 @@
 #include "engine/animation/tween.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "support/ui_test.h"
+#include "tour/proofreader.h"
 
 namespace mirt::tour {
 namespace {
@@ -55,6 +57,23 @@ TEST_F(LooksTest, ATextIsReadWholeAndLargeEnough) {
   }
 }
 
+// A pulse is read where it began, however far through its course the screen is.
+TEST_F(LooksTest, APulsingTextIsReadAtItsOwnSize) {
+  Text& text = Label(canvas, ui::Centre().Sized(400, 60), 40);
+  tween::Scale(text.Object(), 0.5f, 0.5f).PingPong();
+  Step(20);
+  ASSERT_LT(text.Object().Scale().x, 0.8f);
+  EXPECT_THAT(FaultsOfLooks(), IsEmpty());
+
+  // One that waits to begin leaves its text where it rests, to be read there.
+  tween::Cancel(text.Object());
+  text.Object().SetScale(1);
+  text.SetStyle(TextStyle{}.Sized(20));
+  tween::Scale(text.Object(), 1.2f, 0.5f).PingPong().Delay(10);
+  Step();
+  EXPECT_THAT(FaultsOfLooks(), ElementsAre(HasSubstr("20 canvas pixels high")));
+}
+
 TEST_F(LooksTest, AMaskedTextShowsOnlyWhereTheMaskIs) {
   Text& text = Label(canvas, ui::Centre().Sized(400, 60));
   text.masking = Masking::Inside;
@@ -81,6 +100,49 @@ TEST_F(LooksTest, ASlicedPictureBroaderThanTheScreenDrawsItsEdgeAcrossIt) {
   EXPECT_THAT(FaultsOfLooks(), IsEmpty());
 }
 
+// A text that its own box cannot hold at its smallest size, and a time cut short.
+TEST_F(LooksTest, ATextFitsItsBoxAndShowsATimeWhole) {
+  struct Case {
+    const char* text;
+    Vec2 room;
+    bool isSound;
+  };
+  const Case cases[] = {
+      {"7:22:05", {400, 60}, true},
+      {"17:22:5", {400, 60}, false},
+      {"17:2:05", {400, 60}, false},
+      {"Eight fish swim in the tank", {400, 60}, true},
+      {"Eight fish swim in the tank", {120, 60}, false},
+  };
+  for (const Case& c : cases) {
+    SceneObject& label = canvas.AddChild("Label", ui::Centre().Sized(c.room.x, c.room.y));
+    label.Add<Text>(c.text, TextStyle{}.Sized(40));
+    Step();
+    Proofreader proofreader;
+    proofreader.ReadScreen("shop");
+    EXPECT_EQ(proofreader.IsContent(), c.isSound) << c.text << " in " << c.room.x;
+    label.Destroy();
+    Step();
+  }
+}
+
+TEST_F(LooksTest, APanelThatHoldsOneLargePieceHoldsItInItsMiddle) {
+  canvas.AddChild("Panel", ui::Centre().Sized(800, 400)).Add<ui::Image>("hud/Rail"_sprite);
+  auto& piece =
+      canvas.AddChild("Picture", ui::Centre().Sized(400, 300)).Add<ui::Image>("hud/Rail"_sprite);
+  Step();
+  EXPECT_THAT(FaultsOfLooks(), IsEmpty());
+
+  piece.Object().GetRect().Place(ui::Centre(-180, 0).Sized(400, 300));
+  Step();
+  EXPECT_THAT(FaultsOfLooks(), ElementsAre(HasSubstr("Panel holds only Canvas/Picture")));
+
+  // A second piece beside it fills the rest.
+  Label(canvas, ui::Centre(200, 0).Sized(300, 60));
+  Step();
+  EXPECT_THAT(FaultsOfLooks(), IsEmpty());
+}
+
 TEST_F(LooksTest, APulseMustKeepTextsOnTheScreenAndInTheirPanel) {
   auto& panel =
       canvas.AddChild("Panel", ui::Centre().Sized(800, 400)).Add<ui::Image>("hud/Rail"_sprite);
@@ -99,6 +161,30 @@ TEST_F(LooksTest, APulseMustKeepTextsOnTheScreenAndInTheirPanel) {
   Step(3);
   EXPECT_THAT(FaultsOfMotion(), ElementsAre(HasSubstr("Badge/Label is carried out of Canvas/Panel"),
                                             HasSubstr("Low/Label is carried off the screen")));
+  tween::Cancel(inner);
+  tween::Cancel(low);
+  low.SetScale(1);
+  Step();
+
+  // A button's plate is pressed, and must stay on the screen; a figure may bob past its edge.
+  SceneObject& slot = canvas.AddChild("Slot", ui::Bottom(0, 30).Sized(200, 60));
+  slot.Add<ui::Image>("hud/Rail"_sprite);
+  SceneObject& figure = canvas.AddChild("Figure", ui::Top(0, -30).Sized(200, 60));
+  figure.Add<ui::Image>("hud/Rail"_sprite);
+  // A wheel that only turns stays where it is, though the box around it grows.
+  SceneObject& wheel = panel.Object().AddChild("Wheel", ui::Right(-10, 0).Sized(300, 300));
+  wheel.Add<ui::Image>("hud/Rail"_sprite);
+  wheel.Add<ui::Button>();
+  tween::Rotate(wheel, 360, 4).Loop();
+  tween::Scale(slot, 2, 0.5f).PingPong();
+  tween::Scale(figure, 2, 0.5f).PingPong();
+  Step(3);
+  EXPECT_THAT(FaultsOfMotion(), IsEmpty());
+  slot.Add<ui::Button>();
+  EXPECT_THAT(FaultsOfMotion(), ElementsAre(HasSubstr("Slot is carried off the screen")));
+  tween::Scale(low, 2, 0.5f).PingPong();
+  Step(3);
+
   // Looking leaves everything where it was.
   const Vec2 scale = low.Scale();
   FaultsOfMotion();

@@ -16,6 +16,7 @@
 #include "engine/scene/rect.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -241,6 +242,12 @@ void FindHolder(const SceneObject& object, std::vector<Piece>& pieces) {
   }
 }
 
+// What a player reads, and what a player presses: a button's picture, its plate or its price
+// tag, must stay whole. A figure may bob past the screen's edge and a heart beat over its socket.
+bool MustStayWhole(const Drawable& drawable) {
+  return dynamic_cast<const Text*>(&drawable) || drawable.Object().GetAbove<ui::Button>();
+}
+
 // A tween that moves, scales or turns the object that it belongs to.
 bool IsTransform(const RunningTween& tween) { return tween.target == tween.object; }
 
@@ -250,15 +257,19 @@ bool ComesBack(const RunningTween& tween) { return tween.isPingPong || tween.leg
 float RestOf(const RunningTween& tween) { return Eased(tween.ease, 0); }
 
 // Sets every object that a pulse moves where it began, for as long as this lives. An object whose
-// tween still waits for its delay is not at rest yet.
+// tween still waits for its delay is not at rest yet, unless the tween is a pulse: that one leaves
+// it where it rests until it starts.
 class AtRest {
  public:
   AtRest() {
     std::vector<RunningTween*> waiting;
     tween::ForEachRunning([&](RunningTween& tween) {
       if (!IsTransform(tween) || tween.isPaused) return;
-      if (!tween.HasBegun()) return waiting.push_back(&tween);
-      if (!ComesBack(tween)) return;
+      if (!ComesBack(tween)) {
+        if (!tween.HasBegun()) waiting.push_back(&tween);
+        return;
+      }
+      if (!tween.HasBegun()) return;
       movers_.push_back({&tween, nullptr, Eased(tween.ease, tween.Progress())});
       tween.apply(RestOf(tween));
     });
@@ -325,9 +336,7 @@ class AtRest {
         if (hasStrayed[i] || moved[i].box.IsEmpty()) continue;
         const Piece& piece = rest[i];
         const std::string what = moved[i].drawable->Object().Path();
-        // Only what a player reads must stay whole: a figure may bob past the screen's edge and
-        // a heart beat over its socket.
-        if (!dynamic_cast<const Text*>(piece.drawable)) continue;
+        if (!MustStayWhole(*piece.drawable)) continue;
         if (IsWithin(piece.box, screen) && !IsWithin(moved[i].box, screen)) {
           faults.push_back(fmt::format("{} is carried off the screen by an animation of {}", what,
                                        object.Path()));

@@ -21,8 +21,14 @@ void ScaleIn(SceneObject& hint) {
   PopIn(hint, kAnimSeconds);
 }
 
+// A hint taken away before it has grown to its size goes at once: shrinking back from there, it
+// would only flash by, too small to read.
 void ScaleOut(SceneObject& hint) {
   tween::Cancel(hint);
+  if (hint.Scale().x < 1) {
+    hint.SetActive(false);
+    return;
+  }
   tween::Scale(hint, 0, kAnimSeconds).Curve(Ease::InBack).Then(hint, [&hint] {
     hint.SetActive(false);
   });

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/animation/tween.h"
 #include "kit/kit.h"
 #include "screens/hud/guide_gun.h"
@@ -9,7 +11,9 @@ namespace {
 constexpr Vec2 kWordsSize{600, 170};
 constexpr Vec2 kWordsBesideSlot{590, 60};
 constexpr float kWordsBelowSlot = -125;  // clear of the top row
-constexpr float kHandPointsAt = 128;     // degrees, as it is drawn
+// Above the screen's bottom: the band where the tips of play show, which the words keep clear of.
+constexpr float kTipsBandTop = 120;
+constexpr float kHandPointsAt = 128;  // degrees, as it is drawn
 constexpr float kBeatSeconds = 0.5f;
 
 SceneObject& AddHint(SceneObject& guide, std::string name, const Placement& place) {
@@ -64,8 +68,13 @@ void GuideGun::PointAt(const SceneObject& slot, bool isUpsideDown) {
   const Rect* rect = slot.FindRect();
   goGuideChest->SetPosition(rect ? slot.ToWorld().Point(rect->LocalBox().Centre())
                                  : slot.Position());
+  // Beside the lowest slot the words rise over the tips along the bottom, as beside the top one
+  // they drop below the top row.
+  const float aboveBottom =
+      goGuideChest->LocalPosition().y - goGuideChest->Parent()->FindRect()->LocalBox().min.y;
+  const float lowest = kTipsBandTop + kWordsSize.y / 2 - aboveBottom;
   textGuideChest->Object().Parent()->GetRect().SetAnchoredPosition(
-      {kWordsBesideSlot.x, isUpsideDown ? kWordsBelowSlot : kWordsBesideSlot.y});
+      {kWordsBesideSlot.x, std::max(isUpsideDown ? kWordsBelowSlot : kWordsBesideSlot.y, lowest)});
 }
 
 }  // namespace mirt

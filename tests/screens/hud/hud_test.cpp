@@ -4,6 +4,7 @@
 
 #include "core/state/gb.h"
 #include "core/state/table_records.h"
+#include "core/ui/toast.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
@@ -11,6 +12,7 @@
 #include "screens/hud/guide_gun.h"
 #include "screens/hud/live_run.h"
 #include "support/play_test.h"
+#include "tank/level/slot_rules.h"
 
 namespace mirt {
 namespace {
@@ -39,6 +41,35 @@ TEST_F(HudTest, ASlotHintThatIsTakenOverKeepsItsOwnTime) {
   Play(R"(wait 2
           expect text.GuideSlot/Words/Text "Second"
           until-gone GuideSlot 2)");
+}
+
+// A fish bought while its hint still grows in takes the hint away at once, not shrinking from a
+// size too small to read.
+TEST_F(HudTest, AHintTakenAwayWhileItGrowsDoesNotFlashBySmall) {
+  Play(R"(start adventure 1
+          wait-press PopupMoneyFirst/ButtonOk
+          press PopupMoneyFirst/ButtonOk
+          until-gone PopupMoneyFirst
+          set run.moneyGreen 99999)");
+  ManagerGame& game = *ManagerGame::instance;
+  game.UnlockSlot(kSlotFirstFish, true);
+  Play("wait 1");
+  game.ShowGuideSlot1();
+  GuideGun& guide = *FindInScene<GuideGun>();
+  // The 40 pixels of its words are under 28 here.
+  Play("wait 0.03");
+  ASSERT_LT(guide.goGuideChest->Scale().x, 0.7f);
+  Play("press Slot1\nwait 0.05");
+  EXPECT_FALSE(guide.goGuideChest->IsActiveSelf());
+
+  // Once it has been read, it shrinks away.
+  guide.ShowGuideChest(true, "Read", ToInt(kSlotFirstFish), 5);
+  Play("wait 1");
+  guide.HideGuideChest(ToInt(kSlotFirstFish));
+  Play("wait 0.1");
+  EXPECT_TRUE(guide.goGuideChest->IsActiveSelf());
+  Play("wait 1");
+  EXPECT_FALSE(guide.goGuideChest->IsActiveSelf());
 }
 
 // The chest is the lowest slot, and at its peak a pulse about its centre would carry its price
@@ -89,6 +120,24 @@ TEST_F(HudTest, AHintShownWhileItsSlotPulsesPointsAtTheSlotsMiddle) {
   guide.ShowGuideChest(false, "Chest", ToInt(E_ButtonToolBarId::Slot7), 5);
   EXPECT_NEAR(guide.goGuideChest->Position().x, middle.x, 2);
   EXPECT_NEAR(guide.goGuideChest->Position().y, middle.y, 2);
+}
+
+// The chest's hint sat on the band along the bottom where the tips of play type themselves out.
+TEST_F(HudTest, TheChestsHintKeepsClearOfTheTipsAlongTheBottom) {
+  Play("start adventure 2");
+  ManagerGame& game = *ManagerGame::instance;
+  game.UnlockSlot(E_ButtonToolBarId::Slot7, true);
+  Play("wait 2");
+  game.ShowGuideChest();
+  UtilsMirt::ShowToastGameplay("Tap the coin to collect it before it sinks", 10);
+  Play("wait 1");
+  const Box words = ScreenBoxOf("GuideSlot/Words");
+  const Box tip = ScreenBoxOf("ToastGameplay/Glass");
+  EXPECT_FALSE(words.Overlaps(tip))
+      << fmt::format("the words end at {}, the tip at {}", words.min.y, tip.max.y);
+  // The hand still points at the chest.
+  const Box chest = ScreenBoxOf("Slot7");
+  EXPECT_NEAR(ScreenBoxOf("GuideSlot/Hand").Centre().y, chest.Centre().y, chest.Size().y / 2);
 }
 
 // The rush countdown kept the size of an adventure's title, which only the result screen changed.
