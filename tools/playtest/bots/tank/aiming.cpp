@@ -16,6 +16,12 @@ constexpr float kReactionSeconds = 0.3f;
 constexpr float kHighestPellet = 3.2f;  // keeps the school out from under the bars
 constexpr float kPelletSinkSeconds = 4;
 constexpr float kPelletReach = 1.8f;
+// Where a pellet for the Glutton goes, from where it will be: it sinks into its mouth.
+constexpr Vec2 kBaitOffsets[] = {{0, 1.5f}, {1.2f, 1.2f}, {-1.2f, 1.2f},
+                                 {0, 2.5f}, {1.5f, 0},    {-1.5f, 0}};
+// The Cloner swims on while the finger comes down, so a press is kept well away from it.
+constexpr float kClonerBerth = 2.5f;
+constexpr float kFingerSeconds = 0.3f;
 // A larger school is left to the hunters, or to starve.
 constexpr int kMostGrownGoldies = 30;
 // Pellets that a Zen tank takes at once.
@@ -54,14 +60,22 @@ bool IsSomeonesMeal(const Memory& memory, const Census& census, const CoinSeen& 
 }
 
 // Pressing the Cloner itself would multiply it.
-bool IsClearShot(Vec2 point) {
+bool IsClearShot(const Memory& memory, Vec2 point) {
   const Under under = WhatIsUnder(point);
-  return under.isWater && under.boss != E_BossId::Six;
+  return under.isWater && under.boss != E_BossId::Six && IsClearOfCloner(memory, point);
 }
 
 }  // namespace
 
 bool IsOpenWater(Vec2 point) { return WhatIsUnder(point).isWater; }
+
+bool IsClearOfCloner(const Memory& memory, Vec2 point) {
+  return std::ranges::none_of(memory.Now().bosses, [&](const BossSeen& boss) {
+    if (boss.kind != E_BossId::Six || boss.isDead) return false;
+    const Vec2 ahead = memory.PlaceIn(boss.id, boss.place, kFingerSeconds);
+    return Distance(point, boss.place) < kClonerBerth || Distance(point, ahead) < kClonerBerth;
+  });
+}
 
 std::optional<Serving> FeedingPoint(const Memory& memory, const Census& census) {
   if (!MayDropPellet(memory)) return std::nullopt;
@@ -82,6 +96,25 @@ std::optional<Serving> FeedingPoint(const Memory& memory, const Census& census) 
   return std::nullopt;
 }
 
+std::optional<Vec2> BaitPoint(const Memory& memory) {
+  if (!MayDropPellet(memory)) return std::nullopt;
+  const TankView& view = memory.Now();
+  for (const BossSeen* boss : BossesInReach(view)) {
+    if (boss->kind != E_BossId::Five) continue;
+    const Vec2 ahead = memory.PlaceIn(boss->id, boss->place, kReactionSeconds);
+    for (const Vec2& offset : kBaitOffsets) {
+      const Vec2 point = InsideTank(view, ahead + offset);
+      if (IsOpenWater(point) && IsClearOfCloner(memory, point)) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+bool IsBaitWanted(const TankView& view) {
+  return std::ranges::any_of(BossesInReach(view),
+                             [](const BossSeen* boss) { return boss->kind == E_BossId::Five; });
+}
+
 Vec2 SparePelletPoint(const Memory& memory, const Census& census) {
   const TankView& view = memory.Now();
   for (const FishSeen* fish : census.All()) {
@@ -96,13 +129,17 @@ Vec2 SparePelletPoint(const Memory& memory, const Census& census) {
 
 std::optional<Vec2> ShootingPoint(const Memory& memory) {
   const TankView& view = memory.Now();
-  for (const BossSeen* boss : BossesInReach(view)) {
+  // Shots barely tickle the Glutton, so the others are shot first.
+  std::vector<const BossSeen*> bosses = BossesInReach(view);
+  std::ranges::stable_partition(bosses,
+                                [](const BossSeen* boss) { return boss->kind != E_BossId::Five; });
+  for (const BossSeen* boss : bosses) {
     const float flight = Distance(kMuzzle, boss->place) / kShotSpeed;
     const Vec2 aim = InsideTank(view, memory.PlaceIn(boss->id, boss->place, flight));
     // Any point of the line gives the same shot.
     for (const float along : {1.0f, 0.6f, 0.3f, 0.1f}) {
       const Vec2 point = Lerp(kMuzzle, aim, along);
-      if (IsClearShot(point)) return point;
+      if (IsClearShot(memory, point)) return point;
     }
   }
   return std::nullopt;

@@ -61,6 +61,7 @@ class Memory {
   // Before its button shows, the gun still comes on by itself for a wave, and goes off after it.
   bool IsGunOn() const { return now_.showsGun ? now_.isGunOn : IsFighting(); }
   bool HasSeenWave() const { return firstWarning_.has_value(); }
+  bool HasFoughtWave() const { return waveEnded_.has_value(); }
   // Whether a wave may well be announced within `seconds`, or has been and has not yet come.
   bool IsWaveNear(float seconds) const;
 

@@ -18,6 +18,8 @@ constexpr int kSparePellets = 6;
 // Before a wave it puts coins by, to replace what the bosses will eat.
 constexpr float kSecondsToBrace = 12;
 constexpr int kWarChest = 450;
+// Before the first wave it cannot know what comes, so it puts more by.
+constexpr int kFirstWarChest = 900;
 constexpr int kRebuilding = 2000;
 constexpr float kSavingSeconds = 30;
 constexpr int kDear = 1000;
@@ -58,10 +60,7 @@ class Shopper {
 
   std::optional<Slot> Investment() const {
     if (IsSavingForKey()) return std::nullopt;
-    const auto slot = IfAffordable(InvestmentWanted());
-    if (slot && memory_.IsWaveNear(kSecondsToBrace) && Money() < Price(*slot) + kWarChest)
-      return std::nullopt;
-    return slot;
+    return IfAffordable(InvestmentWanted());
   }
 
  private:
@@ -132,6 +131,14 @@ class Shopper {
     return !Sells(Jelly) || Count(Booling) > 0;
   }
 
+  // Before a wave, and in it, coins are kept to replace what the bosses eat. Until it has seen
+  // what a wave of the level takes it keeps more, but still adds to a school that earns.
+  bool LeavesWarChest(Slot slot) const {
+    if (!memory_.IsWaveNear(kSecondsToBrace) && !memory_.IsFighting()) return true;
+    const bool isFirst = !memory_.HasFoughtWave() && slot != Slot::Slot1;
+    return Money() >= Price(slot) + (isFirst ? kFirstWarChest : kWarChest);
+  }
+
   std::optional<Slot> InvestmentWanted() const {
     const bool hasFryEaters = Sells(Piranha) || Sells(Booling);
     const int gun = memory_.GunLevel();
@@ -159,7 +166,8 @@ class Shopper {
     const float secondsToGo = SecondsToGo();
     for (const Wish& wish : wishes) {
       const bool paysOff = wish.payback == 0 || secondsToGo > wish.payback;
-      if (wish.isUnmet && paysOff && IsOpen(wish.slot)) return wish.slot;
+      if (wish.isUnmet && paysOff && IsOpen(wish.slot) && LeavesWarChest(wish.slot))
+        return wish.slot;
     }
     return std::nullopt;
   }

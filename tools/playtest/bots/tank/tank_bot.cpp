@@ -87,8 +87,9 @@ class TankBot : public Bot {
              memory_.SecondsToStarve(*fish) < kStarving;
     });
     const TankView& view = memory_.Now();
-    const bool wantsGun =
-        !BossesInReach(view).empty() && !(isStarving && FeedingPoint(memory_, census));
+    // The Glutton is fought with pellets, which the gun would not let fall.
+    const bool wantsGun = !BossesInReach(view).empty() && !IsBaitWanted(view) &&
+                          !(isStarving && FeedingPoint(memory_, census));
     return view.showsGun && wantsGun != view.isGunOn && hand.TryPress("ButtonGun");
   }
 
@@ -105,13 +106,17 @@ class TankBot : public Bot {
   void Tend(Hand& hand, const Census& census) {
     const std::vector<Vec2> coins = CoinRoute(memory_, census, kCoinsPerDrag, kLegSeconds);
     std::optional<Vec2> press;
-    if (const auto serving = FeedingPoint(memory_, census)) {
+    const auto bait = BaitPoint(memory_);
+    const auto serving = bait ? std::nullopt : FeedingPoint(memory_, census);
+    if (bait) {
+      press = bait;
+    } else if (serving) {
       press = serving->point;
-      memory_.Served(serving->fishId);
     } else if (IsWorthAPellet(coins)) {
       press = SparePelletPoint(memory_, census);
     }
-    if (!press) return;
+    if (!press || !IsClearOfCloner(memory_, *press)) return;
+    if (serving) memory_.Served(serving->fishId);
     if (IsOpenWater(*press)) memory_.Dropped(*press);
     Sweep(hand, *press, coins);
   }
@@ -125,7 +130,8 @@ class TankBot : public Bot {
     if (IsOpenWater(first)) Sweep(hand, first, coins);
   }
 
-  static void Sweep(Hand& hand, Vec2 press, std::vector<Vec2> path) {
+  void Sweep(Hand& hand, Vec2 press, std::vector<Vec2> path) const {
+    if (!IsClearOfCloner(memory_, press)) return;
     path.insert(path.begin(), press);
     for (Vec2& point : path) point = PixelOf(point);
     hand.Drag(path, kLegSeconds * static_cast<float>(path.size() - 1));
