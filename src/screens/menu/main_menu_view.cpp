@@ -4,6 +4,7 @@
 #include "core/scenes/stage.h"
 #include "core/state/cs_screen.h"
 #include "engine/animation/particles.h"
+#include "engine/render/still_picture.h"
 #include "kit/kit.h"
 #include "screens/dialogs/mermaid.h"
 #include "screens/hud/bar_level.h"
@@ -50,6 +51,7 @@ kit::ButtonParts AddExtra(SceneObject& bar, std::string name, float y, Sprite ic
 
 void AddExtraBar(MainMenu& menu, SceneObject& root) {
   SceneObject& bar = root.AddChild("BarButtonsExtra", ui::Left(108, 110).Sized(200, 540));
+  bar.Add<StillPicture>(StillPicture::Kind::Translucent);
   menu.barButtonsExtra = {bar, {-240, 0}};
   const auto missions =
       AddExtra(bar, "ButtonMissions", 184, "icons/Missions"_sprite, ScriptLocalization::Tasks)

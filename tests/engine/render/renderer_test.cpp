@@ -193,6 +193,37 @@ TEST_F(RendererTest, AStillPictureUnderACanvasShowsWhatItStandsFor) {
   EXPECT_EQ(Stats().drawables, 1);
 }
 
+TEST_F(RendererTest, ATranslucentStillPictureWatchesWhatItStandsForAndLeavesItsLivePartsApart) {
+  auto& still = Make().Add<StillPicture>(StillPicture::Kind::Translucent);
+  Square& red = AddSquare(kRed, {-2, 0}, still.Object());
+  AddSquare(kGreen.WithAlpha(0.5f), {2, 0}, still.Object());
+  Square& live = AddSquare(kBlue, {0, 3}, still.Object());
+  live.Object().Add<LivePart>();
+  for (int i = 0; i < 5; ++i) Picture();
+  ASSERT_TRUE(still.IsReady());
+  EXPECT_EQ(Stats().drawables, 2);
+  EXPECT_THAT(At({-2, 0}), Shows(kRed));
+  EXPECT_THAT(At({2, 0}), Shows(kGreen * 0.5f));
+  EXPECT_THAT(At({0, 3}), Shows(kBlue));
+  EXPECT_THAT(At({0, 0}), Shows(kBlack));  // clear between them
+
+  // A live part moves by itself, and the whole may move.
+  live.Object().SetLocalPosition({0, -3});
+  still.Object().SetPosition({1, 0});
+  EXPECT_THAT(At({1, -3}), Shows(kBlue));
+  EXPECT_THAT(At({-1, 0}), Shows(kRed));
+  EXPECT_TRUE(still.IsReady());
+
+  // What it stands for is drawn as it is once it changes, and painted again once it holds.
+  red.color = kBlue;
+  EXPECT_THAT(At({-1, 0}), Shows(kBlue));
+  EXPECT_FALSE(still.IsReady());
+  for (int i = 0; i < 4; ++i) Picture();
+  EXPECT_TRUE(still.IsReady());
+  EXPECT_THAT(At({-1, 0}), Shows(kBlue));
+  EXPECT_EQ(Stats().drawables, 2);
+}
+
 TEST_F(RendererTest, LooksAlterTheColours) {
   Square& square = AddSquare(kRed);
   const std::pair<Look, Color> cases[] = {
