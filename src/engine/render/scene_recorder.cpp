@@ -85,22 +85,30 @@ const Frame& SceneRecorder::Finish() {
 bool SceneRecorder::Collect(SceneObject& object, const Surround& surround) {
   if (surround.alpha <= 0) return true;
   if (painted_ && painted_->IsTranslucent() && object.Get<LivePart>()) return false;
-  bool goesBelow = true;
+  // One that stands for all below its object stands for the others on it too.
+  const Drawable* standing = nullptr;
+  for (const auto& component : object.Components()) {
+    const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+    if (drawable && drawable->IsEnabled() && drawable->StandsForChildren() &&
+        drawable != painted_ && !isReplaying_) {
+      standing = drawable;
+    }
+  }
   for (const auto& component : object.Components()) {
     if (!component->IsEnabled()) continue;
     if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
       if (drawable == painted_ || (isReplaying_ && drawable->StandsForChildren())) continue;
+      if (standing && drawable != standing) continue;
       Consider(*drawable, surround);
-      if (!drawable->StandsForChildren()) continue;
-      goesBelow = false;
-      const auto* still = dynamic_cast<const StillPicture*>(drawable);
-      if (still && still->IsTranslucent()) CollectLiveParts(object);
     } else if (const auto* mask = dynamic_cast<const SpriteMask*>(component.get())) {
       painter_.SetBrush({.toDevice = ScreenToDevice(surround) * surround.PixelsToScreen(object)});
       mask->Draw(painter_);
     }
   }
-  return goesBelow;
+  if (!standing) return true;
+  const auto* still = dynamic_cast<const StillPicture*>(standing);
+  if (still && still->IsTranslucent()) CollectLiveParts(object);
+  return false;
 }
 
 void SceneRecorder::CollectLiveParts(SceneObject& object) {
