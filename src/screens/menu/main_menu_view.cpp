@@ -40,6 +40,8 @@ void AddMascot(MainMenu& menu, SceneObject& root) {
   menu.rtParentBubbles = root.AddChild(
       "Bubbles", ui::Anchored(kMascotAnchor, -CS::X_POSITION_DIALOG_BUBBLE_TOP__MAIN_MENU,
                               kBubbleY - CS::Y_POSITION_DIALOG_BUBBLE_TOP__MAIN_MENU));
+  // What she says holds once it is typed.
+  KeepStill(*menu.rtParentBubbles);
 }
 
 kit::ButtonParts AddExtra(SceneObject& bar, std::string name, float y, Sprite icon, Term caption) {
