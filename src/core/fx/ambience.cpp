@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
+#include "engine/render/plain_picture.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/place.h"
@@ -55,8 +56,9 @@ class Ambience : public Drawable {
 
   void Draw(Painter& painter) const override {
     const Box area = Box::Around(Bounds().Centre(), Bounds().Size() + 2 * kMargin);
-    if (const SpriteData* sprite = FindSprite("ambience/SunRay"_sprite)) {
-      for (const Drifter& ray : rays_) DrawRay(painter, *sprite, ray, area);
+    if (const SpriteData* sprite = FindSprite("ambience/SunRay"_sprite); sprite && !rays_.empty()) {
+      const PlainPicture& ray = PlainPicture::Find(*sprite);
+      for (const Drifter& drifter : rays_) DrawRay(painter, ray, drifter, area);
     }
     if (const SpriteData* sprite = FindSprite("ambience/Mote"_sprite)) {
       for (const Drifter& mote : motes_) DrawMote(painter, *sprite, mote, area);
@@ -75,13 +77,14 @@ class Ambience : public Drawable {
     return std::sin(2 * kPi * Cycle(seconds, phase));
   }
 
-  void DrawRay(Painter& painter, const SpriteData& sprite, const Drifter& ray,
+  // Soft and faint enough to be drawn in plain colour, which spares sampling its picture.
+  void DrawRay(Painter& painter, const PlainPicture& picture, const Drifter& ray,
                const Box& area) const {
     const Vec2 root = area.At({ray.home.x, 1}) + Vec2{70 * Swing(23, ray.phase), 0};
     const float degrees = kRayLean + kRayFan * (ray.home.x - 0.5f) + 3 * Swing(13, ray.home.y);
     const Vec2 scale{Lerp(0.7f, 1.2f, ray.size), 0.85f * area.Size().y / kRayLength};
     const float alpha = rayAlpha_ * (0.7f + 0.3f * Swing(Lerp(5.0f, 8.0f, ray.size), ray.phase));
-    painter.DrawSprite(sprite, Affine::From(root, degrees, scale), kWhite.WithAlpha(alpha));
+    picture.Draw(painter, Affine::From(root, degrees, scale), kWhite.WithAlpha(alpha));
   }
 
   void DrawMote(Painter& painter, const SpriteData& sprite, const Drifter& mote,

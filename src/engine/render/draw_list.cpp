@@ -1,12 +1,26 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mirt {
 namespace {
 
 // How many batches a thing may slip under, to join an earlier one of its own state.
 constexpr int kLookBack = 12;
+// How far apart two corners may be and still count as the same, in pixels.
+constexpr float kSamePlace = 1.0f / 256;
+
+bool IsLike(const DeviceVertex& a, const DeviceVertex& b) {
+  const Vec2 apart = a.position - b.position;
+  return std::abs(apart.x) <= kSamePlace && std::abs(apart.y) <= kSamePlace && a.uv == b.uv &&
+         a.local == b.local && a.color == b.color && a.tone == b.tone;
+}
+
+bool IsLike(const Batch& a, const Batch& b) {
+  return a.state == b.state && a.indices == b.indices && a.needsMips == b.needsMips &&
+         a.isToned == b.isToned;
+}
 
 }  // namespace
 
@@ -24,6 +38,12 @@ void DrawList::Add(const DrawState& state, std::span<const DeviceVertex> vertice
   batch.boxes.push_back(bounds);
   batch.needsMips |= isMinified;
   batch.isToned |= vertices[0].tone != kPlainTone;
+}
+
+bool DrawList::IsLike(const DrawList& other) const {
+  const auto alike = [](const auto& a, const auto& b) { return mirt::IsLike(a, b); };
+  return std::ranges::equal(Batches(), other.Batches(), alike) &&
+         std::ranges::equal(Vertices(), other.Vertices(), alike);
 }
 
 int DrawList::TriangleCount() const {

@@ -59,6 +59,8 @@ class DrawList {
   std::span<const Batch> Batches() const { return std::span(batches_).first(batchCount_); }
   int BatchCount() const { return batchCount_; }
   int TriangleCount() const;
+  // Whether the two draw the same, but for where they lie by a small fraction of a pixel.
+  bool IsLike(const DrawList& other) const;
 
  private:
   Batch& BatchFor(const DrawState& state, const Box& bounds);
@@ -71,7 +73,8 @@ class DrawList {
 // All that the device needs to draw the screen once.
 struct Frame {
   Color background;
-  bool isCovered = false;  // An opaque picture hides the background.
+  bool isCovered = false;     // An opaque picture hides the background.
+  bool isSeeThrough = false;  // Clear where nothing draws, for a picture to be laid over others.
   DrawList masks;
   DrawList pictures;
   int drawables = 0;

@@ -6,6 +6,7 @@
 #include "engine/render/scene_recorder.h"
 #include "engine/render/screen.h"
 #include "engine/render/still_picture.h"
+#include "engine/render/surround.h"
 #include "engine/scene/scene.h"
 
 namespace mirt {
@@ -32,6 +33,7 @@ struct Renderer::Parts {
     const float viewScale = viewSize.y / ScreenSize().y;
     const Affine screenToView = Affine::Scaling(Vec2(viewScale));
     const Affine viewToScreen = Affine::Scaling(Vec2(1 / viewScale));
+    for (StillPicture* still : StillPicture::Watching()) Watch(*still);
     for (StillPicture* still : StillPicture::Waiting(viewScale)) {
       still->Refresh();
       const Box shown = screenToView.Bounds(still->Cut());
@@ -42,8 +44,20 @@ struct Renderer::Parts {
       const gl::PictureTarget target(RoundToInt(size.x), RoundToInt(size.y));
       const Affine screenToPicture = Affine::Translation(-pixels.min) * screenToView;
       device.Draw(recorder.RecordStill(still->Object(), screenToPicture, size), {{}, size}, size);
-      still->Keep(target.Read(), viewToScreen.Bounds(pixels), viewScale);
+      still->Keep(target.Read(still->IsTranslucent() ? gl::PictureTarget::kKept
+                                                     : gl::PictureTarget::kMadeOpaque),
+                  viewToScreen.Bounds(pixels), viewScale);
     }
+  }
+
+  // What it stands for, in its own pixels, so that it may move as a whole.
+  void Watch(StillPicture& still) {
+    const std::optional<Affine> toOwn =
+        SurroundOf(still.Object()).PixelsToScreen(still.Object()).Inverse();
+    if (!toOwn) return;
+    const Box own = toOwn->Bounds(still.Cut());
+    const Affine screenToOwn = Affine::Translation(-own.min) * *toOwn;
+    still.Watch(recorder.RecordStill(still.Object(), screenToOwn, own.Size() + Vec2(1)).pictures);
   }
 
   SceneRecorder recorder;

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_mask.h"
+#include "engine/render/still_picture.h"
 #include "engine/scene/scene_object.h"
 
 namespace mirt {
@@ -51,10 +52,14 @@ const Frame& SceneRecorder::RecordStill(SceneObject& root, const Affine& screenT
   // Those apply to the picture when it is drawn, whatever they were when it was painted.
   above.alpha = 1;
   above.clip.reset();
+  painted_ = root.Get<StillPicture>();
   WalkActiveFrom(root, above, [this](SceneObject& object, const Surround& surround) {
     return Collect(object, surround);
   });
-  return Finish();
+  Finish();
+  frame_.isSeeThrough = painted_ && painted_->IsTranslucent();
+  painted_ = nullptr;
+  return frame_;
 }
 
 // Masks need no order, so they are painted as they are found.
@@ -72,25 +77,52 @@ const Frame& SceneRecorder::Finish() {
   const Camera* camera = Camera::Main();
   frame_.background = camera ? camera->background : kBlack;
   frame_.isCovered = painter_.HasCoveredView();
+  frame_.isSeeThrough = false;
   frame_.drawables = static_cast<int>(items_.size());
   return frame_;
 }
 
-bool SceneRecorder::Collect(const SceneObject& object, const Surround& surround) {
+bool SceneRecorder::Collect(SceneObject& object, const Surround& surround) {
   if (surround.alpha <= 0) return true;
-  bool goesBelow = true;
+  if (painted_ && painted_->IsTranslucent() && object.Get<LivePart>()) return false;
+  // One that stands for all below its object stands for the others on it too.
+  const Drawable* standing = nullptr;
+  for (const auto& component : object.Components()) {
+    const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+    if (drawable && drawable->IsEnabled() && drawable->StandsForChildren() &&
+        drawable != painted_ && !isReplaying_) {
+      standing = drawable;
+    }
+  }
   for (const auto& component : object.Components()) {
     if (!component->IsEnabled()) continue;
     if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
-      if (isReplaying_ && drawable->StandsForChildren()) continue;
+      if (drawable == painted_ || (isReplaying_ && drawable->StandsForChildren())) continue;
+      if (standing && drawable != standing) continue;
       Consider(*drawable, surround);
-      if (drawable->StandsForChildren()) goesBelow = false;
     } else if (const auto* mask = dynamic_cast<const SpriteMask*>(component.get())) {
       painter_.SetBrush({.toDevice = ScreenToDevice(surround) * surround.PixelsToScreen(object)});
       mask->Draw(painter_);
     }
   }
-  return goesBelow;
+  if (!standing) return true;
+  const auto* still = dynamic_cast<const StillPicture*>(standing);
+  if (still && still->IsTranslucent()) CollectLiveParts(object);
+  return false;
+}
+
+void SceneRecorder::CollectLiveParts(SceneObject& object) {
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    SceneObject& child = object.Child(i);
+    if (!child.IsActive()) continue;
+    if (!child.Get<LivePart>()) {
+      CollectLiveParts(child);
+      continue;
+    }
+    WalkActiveFrom(child, SurroundOf(object), [this](SceneObject& part, const Surround& surround) {
+      return Collect(part, surround);
+    });
+  }
 }
 
 void SceneRecorder::Consider(const Drawable& drawable, const Surround& surround) {

@@ -10,12 +10,15 @@
 namespace mirt {
 
 // Finds what shows in the scene, sorts it and has it paint itself into a frame.
+class StillPicture;
+
 class SceneRecorder {
  public:
   // For a view of that many device pixels. The frame holds until the scene changes.
   const Frame& Record(Vec2 viewSize);
   // What shows of `root` and all below it, unshaken, where `screenToView` takes the screen to the
-  // view's pixels. For a `StillPicture` on `root`.
+  // view's pixels. For a `StillPicture` on `root`: a translucent one leaves out its live parts and
+  // is clear where nothing draws.
   const Frame& RecordStill(SceneObject& root, const Affine& screenToView, Vec2 viewSize);
   // What `Record` would paint, in its order, each with the brush that it is painted with; but in
   // place of a drawable that stands for its children, those. For measuring the renderer against
@@ -35,7 +38,9 @@ class SceneRecorder {
   void Begin(Vec2 viewSize, const Affine& screenToDevice, const Affine& shakenToDevice);
   const Frame& Finish();
   // Whether to go on below the object.
-  bool Collect(const SceneObject& object, const Surround& surround);
+  bool Collect(SceneObject& object, const Surround& surround);
+  // Those below a translucent still picture, which it does not stand for.
+  void CollectLiveParts(SceneObject& object);
   void Consider(const Drawable& drawable, const Surround& surround);
   const Affine& ScreenToDevice(const Surround& surround) const;
   static BatchPainter::Brush BrushOf(const Item& item);
@@ -48,6 +53,7 @@ class SceneRecorder {
   Affine steadyToDevice_;
   Affine shakenToDevice_;
   bool isReplaying_ = false;
+  const StillPicture* painted_ = nullptr;  // Whose picture is being recorded.
 };
 
 }  // namespace mirt

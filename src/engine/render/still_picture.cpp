@@ -9,6 +9,10 @@
 namespace mirt {
 namespace {
 
+// How many frames what a translucent picture stands for must be drawn the same before it is
+// painted: an animation is left as it is for as long as it plays.
+constexpr int kHeldFrames = 3;
+
 std::vector<Handle<StillPicture>> stills;
 
 // Unshaken, in the world as under a canvas.
@@ -28,9 +32,21 @@ const Drawable* FirstBelow(const SceneObject& object, const Drawable& still) {
   return nullptr;
 }
 
+// Around every picture below but those of live parts, in screen pixels.
+void AddAllBelow(const SceneObject& object, const Drawable& still, Box& around) {
+  if (!object.IsActive() || object.Get<LivePart>()) return;
+  for (const auto& component : object.Components()) {
+    const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+    if (!drawable || drawable == &still || !drawable->IsEnabled()) continue;
+    const Box box = PixelsToScreen(object).Bounds(drawable->Bounds());
+    around = around.IsEmpty() ? box : Union(around, box);
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) AddAllBelow(object.Child(i), still, around);
+}
+
 }  // namespace
 
-StillPicture::StillPicture() {
+StillPicture::StillPicture(Kind kind) : kind_(kind) {
   std::erase_if(stills, [](const Handle<StillPicture>& still) { return !still; });
   stills.emplace_back(this);
 }
@@ -42,14 +58,27 @@ void StillPicture::Draw(Painter& painter) const {
 std::vector<StillPicture*> StillPicture::Waiting(float viewScale) {
   std::vector<StillPicture*> waiting;
   for (const Handle<StillPicture>& still : stills) {
-    if (still && still->IsRunning() && (!still->IsReady() || still->viewScale_ != viewScale)) {
-      waiting.push_back(still.Get());
-    }
+    if (!still || !still->IsRunning()) continue;
+    if (still->IsTranslucent() && still->heldFrames_ < kHeldFrames) continue;
+    if (!still->IsReady() || still->viewScale_ != viewScale) waiting.push_back(still.Get());
   }
   return waiting;
 }
 
+std::vector<StillPicture*> StillPicture::Watching() {
+  std::vector<StillPicture*> watching;
+  for (const Handle<StillPicture>& still : stills) {
+    if (still && still->IsRunning() && still->IsTranslucent()) watching.push_back(still.Get());
+  }
+  return watching;
+}
+
 Box StillPicture::Cut() const {
+  if (IsTranslucent()) {
+    Box around;
+    AddAllBelow(Object(), *this, around);
+    return around;
+  }
   const Drawable* first = FirstBelow(Object(), *this);
   return first ? PixelsToScreen(first->Object()).Bounds(first->Bounds()) : Box{};
 }
@@ -57,9 +86,20 @@ Box StillPicture::Cut() const {
 void StillPicture::Keep(Bitmap picture, const Box& cut, float viewScale) {
   const std::optional<Affine> toPixels = PixelsToScreen(Object()).Inverse();
   if (!toPixels) return;
-  texture_ = std::make_unique<Texture>(std::move(picture), Texture::kOpaque);
+  texture_ = std::make_unique<Texture>(
+      std::move(picture), IsTranslucent() ? Texture::kMayShowThrough : Texture::kOpaque);
   box_ = toPixels->Bounds(cut);
   viewScale_ = viewScale;
+}
+
+void StillPicture::Watch(const DrawList& pictures) {
+  if (pictures.IsLike(seen_)) {
+    heldFrames_ = std::min(heldFrames_ + 1, kHeldFrames);
+    return;
+  }
+  seen_ = pictures;
+  heldFrames_ = 0;
+  Refresh();
 }
 
 }  // namespace mirt

@@ -3,22 +3,32 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/texture.h"
 
 namespace mirt {
 
-// Draws the pictures below its object, which must neither move nor change, as one opaque picture.
-// The renderer paints them into it the first time it is drawn, cut to the first of them in the
-// order of the tree, which must be opaque. Until then, and where nothing draws, they are drawn as
-// they are.
+// Draws the pictures below its object as one, painted the first time it is drawn. Until then, and
+// where nothing draws, they are drawn as they are.
+//
+// An opaque one stands for pictures that must neither move nor change, cut to the first of them in
+// the order of the tree, which must be opaque.
+//
+// A translucent one stands for all that is below it but its `LivePart`s, and is clear where nothing
+// is. It watches what it stands for: once that changes, it is drawn as it is again, and painted
+// anew when it has held for a few frames. So a press or a new text costs what it did, and only
+// while it lasts; the whole may move.
 class StillPicture : public Drawable {
  public:
-  StillPicture();
+  enum class Kind { Opaque, Translucent };
+
+  explicit StillPicture(Kind kind = Kind::Opaque);
 
   // After a change to what lies below.
   void Refresh() { texture_.reset(); }
   bool IsReady() const { return texture_ != nullptr; }
+  bool IsTranslucent() const { return kind_ == Kind::Translucent; }
 
   void Draw(Painter& painter) const override;
   Box Bounds() const override { return box_; }
@@ -27,15 +37,27 @@ class StillPicture : public Drawable {
   // For the renderer: those that are to be painted for a view of this many device pixels to a
   // screen pixel. A camera that zooms leaves them as they are, or each step of it would paint anew.
   static std::vector<StillPicture*> Waiting(float viewScale);
-  // In screen pixels, what the first picture below covers; empty when there is none.
+  // The translucent ones that are running.
+  static std::vector<StillPicture*> Watching();
+  // In screen pixels, what the first picture below covers, or for a translucent one all that it
+  // stands for; empty when there is none.
   Box Cut() const;
   // The picture of `cut`.
   void Keep(Bitmap picture, const Box& cut, float viewScale);
+  // What it stands for, as painted in the object's own pixels this frame.
+  void Watch(const DrawList& pictures);
 
  private:
+  Kind kind_;
   std::unique_ptr<Texture> texture_;
   Box box_;
   float viewScale_ = 0;
+  DrawList seen_;
+  int heldFrames_ = 0;
 };
+
+// Marks an object below a translucent `StillPicture` that moves or changes by itself, such as one
+// that floats: it and all below it are left out of the picture and drawn as they are, over it.
+class LivePart : public Component {};
 
 }  // namespace mirt

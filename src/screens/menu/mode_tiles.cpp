@@ -4,6 +4,7 @@
 
 #include "core/localization/localize.h"
 #include "core/utils/format.h"
+#include "engine/render/still_picture.h"
 #include "kit/kit.h"
 #include "screens/menu/main_menu.h"
 #include "screens/menu/mode_unlocks.h"
@@ -56,12 +57,17 @@ constexpr Tile kMiniGames[] = {
      Term{"gallery_title"}, &MainMenu::ActionButtonMiniGamePelltoss},
 };
 
+// It floats, so it is drawn apart from the bar's still picture.
 void AddEmblem(SceneObject& face, const Placement& place, Sprite emblem, float phase) {
-  Enliven(kit::Picture(face, "Emblem", place, emblem).Object(), "float", phase);
+  SceneObject& object = kit::Picture(face, "Emblem", place, emblem).Object();
+  object.Add<LivePart>();
+  Enliven(object, "float", phase);
 }
 
+// Over the emblem, so apart from the still picture too.
 SceneObject& AddLocker(SceneObject& face) {
   SceneObject& veil = kit::Plate(face, "IconLocker", ui::Fill(), "menu/TileVeil"_sprite).Object();
+  veil.Add<LivePart>();
   kit::Picture(veil, "Lock", ui::TopRight(-42, -46).Sized(76, 76), "icons/Lock"_sprite);
   return veil;
 }
@@ -118,6 +124,7 @@ void AddZenTank(MainMenu& menu, SceneObject& bar, int index) {
 
 void BuildModeBar(MainMenu& menu, SceneObject& parent) {
   SceneObject& bar = parent.AddChild("BarButtonsMain", ui::Right(kBarX, -24).Sized(kBarWidth, 680));
+  bar.Add<StillPicture>(StillPicture::Kind::Translucent);
   menu.barButtonsMain = {bar, {kBarWidth + 80, 0}};
   AddLogo(bar);
   AddAdventure(menu, bar);
@@ -129,6 +136,7 @@ void BuildModeBar(MainMenu& menu, SceneObject& parent) {
 void BuildMiniGameBar(MainMenu& menu, SceneObject& parent) {
   SceneObject& bar =
       parent.AddChild("BarMiniGames", ui::BottomRight(kBarX, 90).Sized(kBarWidth, 140));
+  bar.Add<StillPicture>(StillPicture::Kind::Translucent);
   menu.barMiniGames = {bar, {0, -180}};
   for (int column = 0; const Tile& game : kMiniGames) {
     const auto tile =

@@ -193,6 +193,41 @@ TEST_F(RendererTest, AStillPictureUnderACanvasShowsWhatItStandsFor) {
   EXPECT_EQ(Stats().drawables, 1);
 }
 
+TEST_F(RendererTest, ATranslucentStillPictureWatchesWhatItStandsForAndLeavesItsLivePartsApart) {
+  AddSquare(kWhite.WithAlpha(0.25f)).Object().SetScale(3);
+  // Its own object draws too, under the rest.
+  Square& own = Make().Add<Square>();
+  own.color = kGreen.WithAlpha(0.5f);
+  auto& still = own.Object().Add<StillPicture>(StillPicture::Kind::Translucent);
+  Square& red = AddSquare(kRed, {-3, 0}, still.Object());
+  Square& live = AddSquare(kBlue, {0, 3}, still.Object());
+  live.Object().Add<LivePart>();
+  for (int i = 0; i < 5; ++i) Picture();
+  ASSERT_TRUE(still.IsReady());
+  EXPECT_EQ(Stats().drawables, 3);
+  EXPECT_THAT(At({-3, 0}), Shows(kRed));
+  // Over what is behind it, as it was.
+  EXPECT_THAT(At({0, 0}), Shows(Color{0.125f, 0.625f, 0.125f}));
+  EXPECT_THAT(At({0, 3}), Shows(kBlue));
+  EXPECT_THAT(At({0, -2.5f}), Shows(Color{0.25f, 0.25f, 0.25f}));  // clear between them
+
+  // A live part moves by itself, and the whole may move.
+  live.Object().SetLocalPosition({0, -3});
+  still.Object().SetPosition({1, 0});
+  EXPECT_THAT(At({1, -3}), Shows(kBlue));
+  EXPECT_THAT(At({-2, 0}), Shows(kRed));
+  EXPECT_TRUE(still.IsReady());
+
+  // What it stands for is drawn as it is once it changes, and painted again once it holds.
+  red.color = kBlue;
+  EXPECT_THAT(At({-2, 0}), Shows(kBlue));
+  EXPECT_FALSE(still.IsReady());
+  for (int i = 0; i < 4; ++i) Picture();
+  EXPECT_TRUE(still.IsReady());
+  EXPECT_THAT(At({-2, 0}), Shows(kBlue));
+  EXPECT_THAT(At({1, 0}), Shows(Color{0.125f, 0.625f, 0.125f}));
+}
+
 TEST_F(RendererTest, LooksAlterTheColours) {
   Square& square = AddSquare(kRed);
   const std::pair<Look, Color> cases[] = {

@@ -23,7 +23,7 @@ void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), Vec2 corner, Vec2 size)
 }
 
 void Fill(Color color) {
-  glClearColor(color.r, color.g, color.b, 1);
+  glClearColor(color.r, color.g, color.b, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -77,7 +77,11 @@ void Device::Clear(const Frame& frame, Vec2 targetSize) const {
     Fill(kBlack);
     SetScissor(Box{{}, viewport_.Size()});
   }
-  if (!frame.isCovered) Fill(frame.background);
+  if (frame.isSeeThrough) {
+    Fill(kBlack.WithAlpha(0));
+  } else if (!frame.isCovered) {
+    Fill(frame.background.WithAlpha(1));
+  }
 }
 
 void Device::DrawMasks(const DrawList& masks) {
@@ -102,13 +106,16 @@ void Device::DrawBatches(const DrawList& list, bool isMask) {
 
   std::size_t first = 0;
   for (const Batch& batch : list.Batches()) {
-    if (!isMask && Copy(list, batch, first)) {
+    const std::optional<Box> onPixels = isMask ? std::nullopt : OnPixels(list, batch, first);
+    if (onPixels && Copy(batch, *onPixels)) {
       first += batch.indices.size();
       continue;
     }
     const DrawState& state = batch.state;
     if (state.page) textures_.Bind(*state.page, batch.needsMips);
-    if (state.texture) textures_.Bind(*state.texture);
+    if (state.texture) {
+      textures_.Bind(*state.texture, onPixels ? TextureStore::kNearest : TextureStore::kFiltered);
+    }
     programs_.Use(batch, viewport_.Size(), isMask);
     Switch(GL_BLEND, !state.isOpaque);
     SetScissor(state.scissor);
@@ -119,18 +126,18 @@ void Device::DrawBatches(const DrawList& list, bool isMask) {
   }
 }
 
-// An opaque picture that lies on the target's pixels one to one, such as a still picture, is
-// copied: on a software rasteriser that costs a fraction of sampling it, and from a texture of the
-// screen's own order of channels, next to nothing.
-bool Device::Copy(const DrawList& list, const Batch& batch, std::size_t first) {
+// A texture that lies on the target's pixels one to one, such as a still picture, needs no
+// filtering: the nearest texel is the one that bilinear filtering would give, for a quarter of the
+// reads. The box that it covers.
+std::optional<Box> Device::OnPixels(const DrawList& list, const Batch& batch,
+                                    std::size_t first) const {
   const DrawState& state = batch.state;
-  if (!state.texture || !state.isOpaque || state.scissor || state.masking != Masking::None ||
-      state.look != Look{} || batch.isToned || batch.indices.size() != 6) {
-    return false;
+  if (!state.texture || state.look != Look{} || batch.isToned || batch.indices.size() != 6) {
+    return std::nullopt;
   }
   const std::span<const DeviceVertex> all = list.Vertices();
   const std::uint32_t base = allIndices_[first];
-  if (base + 4 > all.size()) return false;
+  if (base + 4 > all.size()) return std::nullopt;
   const std::span<const DeviceVertex> quad = all.subspan(base, 4);
   const Vec2 size(state.texture->Pixels().width, state.texture->Pixels().height);
   // As a still picture lies: the first corner at the bottom left, with the texture's top row up.
@@ -144,8 +151,16 @@ bool Device::Copy(const DrawList& list, const Batch& batch, std::size_t first) {
   if (!liesFlat || !isWhite || !IsWhole(box.min.x) || !IsWhole(box.min.y) ||
       std::abs(box.Size().x - size.x) > kTexelSlack ||
       std::abs(box.Size().y - size.y) > kTexelSlack) {
-    return false;
+    return std::nullopt;
   }
+  return box;
+}
+
+// An opaque one is copied: on a software rasteriser that costs a fraction of sampling it, and from
+// a texture of the screen's own order of channels, next to nothing.
+bool Device::Copy(const Batch& batch, const Box& box) {
+  const DrawState& state = batch.state;
+  if (!state.isOpaque || state.scissor || state.masking != Masking::None) return false;
   const Box shown = Intersection(box, {{}, viewport_.Size()});
   if (shown.IsEmpty()) return true;
   GLint target = 0;

@@ -21,7 +21,8 @@ class Device {
   void Clear(const Frame& frame, Vec2 targetSize) const;
   void DrawMasks(const DrawList& masks);
   void DrawBatches(const DrawList& list, bool isMask);
-  bool Copy(const DrawList& list, const Batch& batch, std::size_t first);
+  std::optional<Box> OnPixels(const DrawList& list, const Batch& batch, std::size_t first) const;
+  bool Copy(const Batch& batch, const Box& box);
   void SetScissor(const std::optional<Box>& box) const;
 
   LookPrograms programs_;

@@ -25,7 +25,7 @@ PictureTarget::~PictureTarget() {
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous_));
 }
 
-Bitmap PictureTarget::Read() const {
+Bitmap PictureTarget::Read(Alpha alpha) const {
   Bitmap picture(width_, height_);
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
   // OpenGL's rows count from the bottom.
@@ -33,7 +33,9 @@ Bitmap PictureTarget::Read() const {
     Pixel* row = &picture.At(0, y);
     std::swap_ranges(row, row + width_, &picture.At(0, height_ - 1 - y));
   }
-  for (Pixel& pixel : picture.pixels) pixel.a = 255;
+  if (alpha == kMadeOpaque) {
+    for (Pixel& pixel : picture.pixels) pixel.a = 255;
+  }
   return picture;
 }
 

@@ -14,8 +14,9 @@ class PictureTarget {
   PictureTarget(const PictureTarget&) = delete;
   PictureTarget& operator=(const PictureTarget&) = delete;
 
-  // What was drawn, made opaque.
-  Bitmap Read() const;
+  // What was drawn, made opaque unless it is to be laid over others.
+  enum Alpha : bool { kMadeOpaque, kKept };
+  Bitmap Read(Alpha alpha = kMadeOpaque) const;
 
  private:
   int width_;

@@ -12,9 +12,9 @@
 namespace mirt::gl {
 namespace {
 
-void Configure(GLuint sampler, GLint minifyingFilter) {
+void Configure(GLuint sampler, GLint minifyingFilter, GLint magnifyingFilter = GL_LINEAR) {
   glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minifyingFilter);
-  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, magnifyingFilter);
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
@@ -48,6 +48,7 @@ TextureStore::TextureStore() {
   Configure(plain_, GL_LINEAR);
   // Blending two levels would double the cost of every pixel on a software rasteriser.
   Configure(mipmapped_, GL_LINEAR_MIPMAP_NEAREST);
+  Configure(nearest_, GL_NEAREST, GL_NEAREST);
 }
 
 void TextureStore::Bind(const AtlasPage& page, bool needsMips) {
@@ -67,7 +68,7 @@ TextureStore::Copy& TextureStore::CopyOf(const Texture& texture) {
   return *copy;
 }
 
-GLuint TextureStore::Bind(const Texture& texture) {
+GLuint TextureStore::Bind(const Texture& texture, Filter filter) {
   Copy& copy = CopyOf(texture);
   const Bitmap& pixels = texture.Pixels();
   const auto [first, end] = texture.TakeChanged();
@@ -81,7 +82,7 @@ GLuint TextureStore::Bind(const Texture& texture) {
       copy.framed = {};
     }
   }
-  glBindSampler(0, plain_);
+  glBindSampler(0, filter == kNearest ? nearest_ : plain_);
   return copy.object;
 }
 

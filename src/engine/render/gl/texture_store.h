@@ -20,8 +20,9 @@ class TextureStore {
   TextureStore();
 
   void Bind(const AtlasPage& page, bool needsMips);
-  // Gives the driver's name for it.
-  GLuint Bind(const Texture& texture);
+  // Gives the driver's name for it. Nearest is for a texture that lies on the pixels one to one.
+  enum Filter : bool { kFiltered, kNearest };
+  GLuint Bind(const Texture& texture, Filter filter = kFiltered);
   // Likewise, for a copy of it with blue first, as a screen's pixels are, so that a software
   // rasteriser copies it to the screen byte for byte instead of drawing it.
   GLuint BindFramed(const Texture& texture);
@@ -55,6 +56,7 @@ class TextureStore {
   std::vector<Copy> copies_;
   Sampler plain_ = Sampler::Make();
   Sampler mipmapped_ = Sampler::Make();
+  Sampler nearest_ = Sampler::Make();
 };
 
 }  // namespace mirt::gl
