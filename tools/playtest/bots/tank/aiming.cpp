@@ -129,11 +129,7 @@ Vec2 SparePelletPoint(const Memory& memory, const Census& census) {
 
 std::optional<Vec2> ShootingPoint(const Memory& memory) {
   const TankView& view = memory.Now();
-  // Shots barely tickle the Glutton, so the others are shot first.
-  std::vector<const BossSeen*> bosses = BossesInReach(view);
-  std::ranges::stable_partition(bosses,
-                                [](const BossSeen* boss) { return boss->kind != E_BossId::Five; });
-  for (const BossSeen* boss : bosses) {
+  for (const BossSeen* boss : BossesInReach(view)) {
     const float flight = Distance(kMuzzle, boss->place) / kShotSpeed;
     const Vec2 aim = InsideTank(view, memory.PlaceIn(boss->id, boss->place, flight));
     // Any point of the line gives the same shot.

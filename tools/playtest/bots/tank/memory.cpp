@@ -33,6 +33,8 @@ constexpr double kShortestEarning = 10;
 constexpr double kSameWarning = 20;
 constexpr double kWarningToWave = 10;
 constexpr double kFirstCalmGuess = 90;
+// A fish bought shows some moments later, jumping in from above.
+constexpr double kDeliverySeconds = 2;
 
 template <class Seen>
 const Seen* FindById(const std::vector<Seen>& seen, int id) {
@@ -84,10 +86,25 @@ Vec2 Memory::VelocityOf(int id) const {
   return found == tracks_.end() ? Vec2{} : found->second.velocity;
 }
 
+void Memory::Bought(E_ButtonToolBarId slot) {
+  ++bought_[static_cast<int>(slot)];
+  if (const auto kind = SlotOf(now_, slot).fish) orders_.push_back({*kind, Time()});
+}
+
+int Memory::Ordered(E_FishId kind) const {
+  return static_cast<int>(std::ranges::count(orders_, kind, &Order::kind));
+}
+
 void Memory::WatchFish(const TankView& view) {
+  std::erase_if(orders_,
+                [&](const Order& order) { return view.time - order.time > kDeliverySeconds; });
   std::map<int, FishMind> minds;
   for (const FishSeen& fish : view.fish) {
     const auto found = fish_.find(fish.id);
+    if (found == fish_.end() && fish.isArriving) {
+      const auto order = std::ranges::find(orders_, fish.kind, &Order::kind);
+      if (order != orders_.end()) orders_.erase(order);
+    }
     FishMind mind =
         found != fish_.end() ? found->second : FishMind{.firstSeen = view.time, .kind = fish.kind};
     if (mind.kind != fish.kind) mind = {.firstSeen = view.time, .kind = fish.kind};

@@ -44,8 +44,10 @@ class Memory {
   float SecondsToReload() const;
 
   // Purchases that the bot made on a slot.
-  void Bought(E_ButtonToolBarId slot) { ++bought_[static_cast<int>(slot)]; }
+  void Bought(E_ButtonToolBarId slot);
   int TimesBought(E_ButtonToolBarId slot) const { return bought_[static_cast<int>(slot)]; }
+  // Fish of a kind that were bought and have not yet been seen jumping in.
+  int Ordered(E_FishId kind) const;
 
   // The price on the slot, or the last that it showed: the gun's stays under its arrows.
   int PriceOf(E_ButtonToolBarId slot) const { return prices_[static_cast<int>(slot)]; }
@@ -114,6 +116,11 @@ class Memory {
   float reload_ = 0.2f;
 
   std::array<int, 7> bought_{};
+  struct Order {
+    E_FishId kind = E_FishId::None;
+    double time = 0;
+  };
+  std::vector<Order> orders_;
   std::array<int, 7> prices_{};
   int food_ = 1;
   int quantity_ = 1;

@@ -54,7 +54,10 @@ class Shopper {
     const bool canSpareKey = Money() >= Price(Slot::Slot7) + kRebuilding;
     if (IsAdventure() && IsOpen(Slot::Slot7) && canSpareKey && !memory_.IsFighting())
       return Slot::Slot7;
-    if (census_.PelletEaters() < FewestFish() && CanPay(Slot::Slot1)) return Slot::Slot1;
+    // One bite can take a whole shoal, so in a fight replacements are bought without waiting for
+    // those on their way.
+    const int eaters = memory_.IsFighting() ? census_.PelletEaters() : PelletEaters();
+    if (eaters < FewestFish() && CanPay(Slot::Slot1)) return Slot::Slot1;
     return IfAffordable(PreyWanted());
   }
 
@@ -71,15 +74,16 @@ class Shopper {
   bool IsAdventure() const { return !view_.clock; }
   // After a dear purchase enough must be left to feed the school, and to start again after a boss.
   bool CanPay(Slot slot) const {
-    const int reserve = Price(slot) < kDear
-                            ? kPelletMoney * (kSparePellets + census_.PelletEaters())
-                            : Price(slot) / 4;
+    const int reserve =
+        Price(slot) < kDear ? kPelletMoney * (kSparePellets + PelletEaters()) : Price(slot) / 4;
     return IsOpen(slot) && Money() >= Price(slot) + reserve;
   }
   std::optional<Slot> IfAffordable(std::optional<Slot> slot) const {
     return slot && CanPay(*slot) ? slot : std::nullopt;
   }
-  int Count(E_FishId kind) const { return census_.Count(kind); }
+  // What swims, and what has been bought and is on its way.
+  int Count(E_FishId kind) const { return census_.Count(kind) + memory_.Ordered(kind); }
+  int PelletEaters() const { return Count(Goldie) + Count(Mom); }
   int KeysBought() const { return Seen(Slot::Slot7).level; }
   int CoinsToGo() const { return Price(Slot::Slot7) * (kChestParts - KeysBought()) - Money(); }
   bool Sells(E_FishId kind) const {
@@ -122,7 +126,7 @@ class Shopper {
   }
 
   bool IsFoodWorseThan(int food, int eaters) const {
-    return memory_.FoodQuality() < food && census_.PelletEaters() >= eaters;
+    return memory_.FoodQuality() < food && PelletEaters() >= eaters;
   }
 
   // The second and third kinds open the chest, and the last of them must find its food.
@@ -146,7 +150,7 @@ class Shopper {
         {Slot::Slot1, IsSchoolBelow(3)},
         {Slot::Slot1, IsSchoolBelow(5), 120},
         {Slot::Slot4, IsFoodWorseThan(kFoodTwo, 5)},
-        {Slot::Slot5, memory_.FoodQuantity() * 4 < census_.PelletEaters(), 30},
+        {Slot::Slot5, memory_.FoodQuantity() * 4 < PelletEaters(), 30},
         {Slot::Slot4, IsEmpty(Slot::Slot2) && !HasBought(Slot::Slot4)},
         {Slot::Slot1, IsSchoolBelow(10), 60},
         {Slot::Slot4, IsFoodWorseThan(kFoodThree, 9), 40},
