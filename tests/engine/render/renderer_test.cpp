@@ -228,6 +228,59 @@ TEST_F(RendererTest, ATranslucentStillPictureWatchesWhatItStandsForAndLeavesItsL
   EXPECT_THAT(At({1, 0}), Shows(Color{0.125f, 0.625f, 0.125f}));
 }
 
+// Once it has come to rest after any change of place or size but a slide by whole pixels, it is
+// painted again where it lies, so it shows what it stands for exactly, and not a resampled picture.
+TEST_F(RendererTest, ATranslucentStillPictureIsPaintedAnewWhereItComesToRest) {
+  auto& still = Make().Add<StillPicture>(StillPicture::Kind::Translucent);
+  SceneObject& whole = still.Object();
+  AddSquare(kRed, {}, whole);
+  AddSquare(kGreen, {0.5f, 0.5f}, whole).Object().SetScale(0.25f);
+  const auto asTheyAre = [&] {
+    still.SetEnabled(false);
+    const Bitmap picture = Picture();
+    still.SetEnabled(true);
+    return picture;
+  };
+  const auto settle = [] {
+    for (int i = 0; i < 5; ++i) Picture();
+  };
+  settle();
+  ASSERT_TRUE(still.IsReady());
+
+  constexpr float kPixel = 1.0f / kPixelsPerUnit;
+  const struct {
+    const char* change;
+    Vec2 position;
+    float scale;
+    bool isPaintedAgain;
+  } cases[] = {
+      {"a slide by whole pixels", {2, -1}, 1, false},
+      {"a slide by a part of a pixel", {2 + 0.4f * kPixel, -1 + 0.3f * kPixel}, 1, true},
+      {"a change of size", {2, -1}, 0.6f, true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.change);
+    whole.SetPosition(test.position);
+    whole.SetScale(test.scale);
+    Picture();
+    EXPECT_EQ(still.IsReady(), !test.isPaintedAgain);
+    settle();
+    ASSERT_TRUE(still.IsReady());
+    EXPECT_TRUE(Picture() == asTheyAre());
+  }
+
+  // A mask below is watched as well.
+  auto& mask = whole.AddChild("Mask").Add<SpriteMask>();
+  mask.boxes = {{{0, -1}, {1, 1}}};
+  whole.Child(0).Get<Square>()->masking = Masking::Inside;
+  settle();
+  EXPECT_TRUE(Picture() == asTheyAre());
+  mask.boxes = {{{-1, -1}, {0, 1}}};
+  Picture();
+  EXPECT_FALSE(still.IsReady());
+  EXPECT_TRUE(Picture() == asTheyAre());
+}
+
 TEST_F(RendererTest, LooksAlterTheColours) {
   Square& square = AddSquare(kRed);
   const std::pair<Look, Color> cases[] = {
