@@ -281,6 +281,22 @@ TEST_F(RendererTest, ATranslucentStillPictureIsPaintedAnewWhereItComesToRest) {
   EXPECT_TRUE(Picture() == asTheyAre());
 }
 
+TEST_F(RendererTest, AStillPictureHoldsTheLivePartsOfATranslucentOneWithinIt) {
+  auto& outer = Make().Add<StillPicture>();
+  AddSquare(kRed, {1, 1}, outer.Object());
+  auto& inner = outer.Object().AddChild("Inner").Add<StillPicture>(StillPicture::Kind::Translucent);
+  AddSquare(kGreen, {0.5f, 1}, inner.Object()).Object().SetScale(0.25f);
+  SceneObject& live = AddSquare(kBlue, {1.5f, 1}, inner.Object()).Object();
+  live.SetScale(0.25f);
+  live.Add<LivePart>();
+  for (int i = 0; i < 5; ++i) Picture();
+  ASSERT_TRUE(inner.IsReady());
+  outer.Refresh();
+  EXPECT_THAT(At({0.5f, 1}), Shows(kGreen));
+  EXPECT_THAT(At({1.5f, 1}), Shows(kBlue));
+  EXPECT_THAT(At({1, 0.2f}), Shows(kRed));
+}
+
 TEST_F(RendererTest, LooksAlterTheColours) {
   Square& square = AddSquare(kRed);
   const std::pair<Look, Color> cases[] = {
