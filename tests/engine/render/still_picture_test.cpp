@@ -77,7 +77,7 @@ TEST_F(StillPictureTest, ATranslucentOneWatchesWhatItStandsForAndLeavesItsLivePa
   EXPECT_THAT(At({0, 3}), Shows(kBlue));
   EXPECT_THAT(At({0, -2.5f}), Shows(Color{0.25f, 0.25f, 0.25f}));  // clear between them
 
-  // A live part moves by itself, and the whole may move.
+  // A live part moves by itself, and the whole may slide by whole pixels (a unit is 108).
   live.Object().SetLocalPosition({0, -3});
   still.Object().SetPosition({1, 0});
   EXPECT_THAT(At({1, -3}), Shows(kBlue));
