@@ -28,6 +28,8 @@ ui::Image& StillBackdrop(SceneObject& parent, Sprite sprite) {
   return Backdrop(still, sprite);
 }
 
+void KeepStill(SceneObject& group) { group.Add<StillPicture>(StillPicture::Kind::Translucent); }
+
 Text& Label(SceneObject& parent, std::string name, const Placement& place, std::string text,
             const TextStyle& style) {
   const Placement sized = OrSized(place, {style.size, style.size * kLineHeight});

@@ -17,6 +17,10 @@ ui::Image& Backdrop(SceneObject& parent, Sprite sprite);
 // The same for a scene's own backdrop, which neither moves nor changes: one opaque picture, painted
 // once on the view's pixels and then copied.
 ui::Image& StillBackdrop(SceneObject& parent, Sprite sprite);
+// Draws a group of buttons and texts that mostly holds still, such as a bar, as one translucent
+// picture, painted again only after what it shows has changed. What in it moves by itself is
+// marked `LivePart`.
+void KeepStill(SceneObject& group);
 
 // Wraps and shrinks to fit its place. Without a size it is one line, as wide as its text.
 Text& Label(SceneObject& parent, std::string name, const Placement& place, std::string text = {},

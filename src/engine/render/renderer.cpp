@@ -6,7 +6,6 @@
 #include "engine/render/scene_recorder.h"
 #include "engine/render/screen.h"
 #include "engine/render/still_picture.h"
-#include "engine/render/surround.h"
 #include "engine/scene/scene.h"
 
 namespace mirt {
@@ -33,31 +32,38 @@ struct Renderer::Parts {
     const float viewScale = viewSize.y / ScreenSize().y;
     const Affine screenToView = Affine::Scaling(Vec2(viewScale));
     const Affine viewToScreen = Affine::Scaling(Vec2(1 / viewScale));
-    for (StillPicture* still : StillPicture::Watching()) Watch(*still);
+    for (StillPicture* still : StillPicture::Watching()) Watch(*still, screenToView);
     for (StillPicture* still : StillPicture::Waiting(viewScale)) {
       still->Refresh();
-      const Box shown = screenToView.Bounds(still->Cut());
-      const Box pixels{{std::floor(shown.min.x), std::floor(shown.min.y)},
-                       {std::ceil(shown.max.x), std::ceil(shown.max.y)}};
+      const Box pixels = PixelsUnder(*still, screenToView);
       const Vec2 size = pixels.Size();
       if (size.x < 1 || size.y < 1) continue;
       const gl::PictureTarget target(RoundToInt(size.x), RoundToInt(size.y));
-      const Affine screenToPicture = Affine::Translation(-pixels.min) * screenToView;
-      device.Draw(recorder.RecordStill(still->Object(), screenToPicture, size), {{}, size}, size);
+      device.Draw(recorder.RecordStill(still->Object(), ToPicture(pixels, screenToView), size),
+                  {{}, size}, size);
       still->Keep(target.Read(still->IsTranslucent() ? gl::PictureTarget::kKept
                                                      : gl::PictureTarget::kMadeOpaque),
                   viewToScreen.Bounds(pixels), viewScale);
     }
   }
 
-  // What it stands for, in its own pixels, so that it may move as a whole.
-  void Watch(StillPicture& still) {
-    const std::optional<Affine> toOwn =
-        SurroundOf(still.Object()).PixelsToScreen(still.Object()).Inverse();
-    if (!toOwn) return;
-    const Box own = toOwn->Bounds(still.Cut());
-    const Affine screenToOwn = Affine::Translation(-own.min) * *toOwn;
-    still.Watch(recorder.RecordStill(still.Object(), screenToOwn, own.Size() + Vec2(1)).pictures);
+  // The whole pixels of the view that its picture covers.
+  static Box PixelsUnder(const StillPicture& still, const Affine& screenToView) {
+    const Box shown = screenToView.Bounds(still.Cut());
+    return {{std::floor(shown.min.x), std::floor(shown.min.y)},
+            {std::ceil(shown.max.x), std::ceil(shown.max.y)}};
+  }
+
+  static Affine ToPicture(const Box& pixels, const Affine& screenToView) {
+    return Affine::Translation(-pixels.min) * screenToView;
+  }
+
+  // What it stands for, as it would be painted now. So it may slide by whole pixels, and any other
+  // change of what it stands for, or of its place or size, is seen and painted again once it holds.
+  void Watch(StillPicture& still, const Affine& screenToView) {
+    const Box pixels = PixelsUnder(still, screenToView);
+    still.Watch(
+        recorder.RecordStill(still.Object(), ToPicture(pixels, screenToView), pixels.Size()));
   }
 
   SceneRecorder recorder;

@@ -107,20 +107,20 @@ bool SceneRecorder::Collect(SceneObject& object, const Surround& surround) {
   }
   if (!standing) return true;
   const auto* still = dynamic_cast<const StillPicture*>(standing);
-  if (still && still->IsTranslucent()) CollectLiveParts(object);
+  if (still && still->IsTranslucent()) CollectLiveParts(object, surround);
   return false;
 }
 
-void SceneRecorder::CollectLiveParts(SceneObject& object) {
+void SceneRecorder::CollectLiveParts(SceneObject& object, const Surround& surround) {
   for (int i = 0; i < object.ChildCount(); ++i) {
     SceneObject& child = object.Child(i);
     if (!child.IsActive()) continue;
     if (!child.Get<LivePart>()) {
-      CollectLiveParts(child);
+      CollectLiveParts(child, surround.Inside(child));
       continue;
     }
-    WalkActiveFrom(child, SurroundOf(object), [this](SceneObject& part, const Surround& surround) {
-      return Collect(part, surround);
+    WalkActiveFrom(child, surround, [this](SceneObject& part, const Surround& inside) {
+      return Collect(part, inside);
     });
   }
 }

@@ -9,9 +9,9 @@
 
 namespace mirt {
 
-// Finds what shows in the scene, sorts it and has it paint itself into a frame.
 class StillPicture;
 
+// Finds what shows in the scene, sorts it and has it paint itself into a frame.
 class SceneRecorder {
  public:
   // For a view of that many device pixels. The frame holds until the scene changes.
@@ -39,8 +39,9 @@ class SceneRecorder {
   const Frame& Finish();
   // Whether to go on below the object.
   bool Collect(SceneObject& object, const Surround& surround);
-  // Those below a translucent still picture, which it does not stand for.
-  void CollectLiveParts(SceneObject& object);
+  // Those below a translucent still picture, which it does not stand for; `surround` is the
+  // object's own.
+  void CollectLiveParts(SceneObject& object, const Surround& surround);
   void Consider(const Drawable& drawable, const Surround& surround);
   const Affine& ScreenToDevice(const Surround& surround) const;
   static BatchPainter::Brush BrushOf(const Item& item);

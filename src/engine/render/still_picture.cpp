@@ -92,12 +92,12 @@ void StillPicture::Keep(Bitmap picture, const Box& cut, float viewScale) {
   viewScale_ = viewScale;
 }
 
-void StillPicture::Watch(const DrawList& pictures) {
-  if (pictures.IsLike(seen_)) {
+void StillPicture::Watch(const Frame& painted) {
+  if (painted.pictures.IsLike(seen_.pictures) && painted.masks.IsLike(seen_.masks)) {
     heldFrames_ = std::min(heldFrames_ + 1, kHeldFrames);
     return;
   }
-  seen_ = pictures;
+  seen_ = painted;
   heldFrames_ = 0;
   Refresh();
 }

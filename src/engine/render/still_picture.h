@@ -16,9 +16,9 @@ namespace mirt {
 // the order of the tree, which must be opaque.
 //
 // A translucent one stands for all that is below it but its `LivePart`s, and is clear where nothing
-// is. It watches what it stands for: once that changes, it is drawn as it is again, and painted
-// anew when it has held for a few frames. So a press or a new text costs what it did, and only
-// while it lasts; the whole may move.
+// is. It watches what it stands for, as it would be painted: once that changes, it is drawn as it
+// is again, and painted anew when it has held for a few frames. So a press, a new text or a slide
+// costs what it did, and only while it lasts; a slide by whole pixels costs nothing.
 class StillPicture : public Drawable {
  public:
   enum class Kind { Opaque, Translucent };
@@ -44,15 +44,16 @@ class StillPicture : public Drawable {
   Box Cut() const;
   // The picture of `cut`.
   void Keep(Bitmap picture, const Box& cut, float viewScale);
-  // What it stands for, as painted in the object's own pixels this frame.
-  void Watch(const DrawList& pictures);
+  // What it stands for, as it would be painted this frame but for where on the whole pixels it
+  // lies.
+  void Watch(const Frame& painted);
 
  private:
   Kind kind_;
   std::unique_ptr<Texture> texture_;
   Box box_;
   float viewScale_ = 0;
-  DrawList seen_;
+  Frame seen_;
   int heldFrames_ = 0;
 };
 

@@ -4,7 +4,6 @@
 #include "core/scenes/stage.h"
 #include "core/state/cs_screen.h"
 #include "engine/animation/particles.h"
-#include "engine/render/still_picture.h"
 #include "kit/kit.h"
 #include "screens/dialogs/mermaid.h"
 #include "screens/hud/bar_level.h"
@@ -23,9 +22,6 @@ constexpr Vec2 kMascotAnchor{0.355f, 0.5f};
 constexpr float kMascotY = -480;
 constexpr float kBubbleY = 232;
 
-// Painted once, and again only after what it shows has changed.
-void KeepStill(SceneObject& object) { object.Add<StillPicture>(StillPicture::Kind::Translucent); }
-
 void AddSea(SceneObject& root) {
   // Mirrored, to keep the house clear of the modes.
   kit::StillBackdrop(root, "menu/Backdrop"_sprite).Object().SetScale({-1, 1});
@@ -41,7 +37,7 @@ void AddMascot(MainMenu& menu, SceneObject& root) {
       "Bubbles", ui::Anchored(kMascotAnchor, -CS::X_POSITION_DIALOG_BUBBLE_TOP__MAIN_MENU,
                               kBubbleY - CS::Y_POSITION_DIALOG_BUBBLE_TOP__MAIN_MENU));
   // What she says holds once it is typed.
-  KeepStill(*menu.rtParentBubbles);
+  kit::KeepStill(*menu.rtParentBubbles);
 }
 
 kit::ButtonParts AddExtra(SceneObject& bar, std::string name, float y, Sprite icon, Term caption) {
@@ -56,7 +52,7 @@ kit::ButtonParts AddExtra(SceneObject& bar, std::string name, float y, Sprite ic
 
 void AddExtraBar(MainMenu& menu, SceneObject& root) {
   SceneObject& bar = root.AddChild("BarButtonsExtra", ui::Left(108, 110).Sized(200, 540));
-  KeepStill(bar);
+  kit::KeepStill(bar);
   menu.barButtonsExtra = {bar, {-240, 0}};
   const auto missions =
       AddExtra(bar, "ButtonMissions", 184, "icons/Missions"_sprite, ScriptLocalization::Tasks)
@@ -71,19 +67,19 @@ void AddExtraBar(MainMenu& menu, SceneObject& root) {
 
 void AddTopEdge(MainMenu& menu, SceneObject& root) {
   menu.barLevel = BuildBarLevel(root, ui::TopLeft(262, -66));
-  KeepStill(menu.barLevel->Object());
+  kit::KeepStill(menu.barLevel->Object());
   auto& money = BuildBarMoneyYellow(root, ui::TopLeft(660, -66));
   money.shopOpened.Connect(menu, &MainMenu::HideMainGui);
-  KeepStill(money.Object());
-  KeepStill(kit::RoundButton(root, "ButtonSettings", ui::TopRight(-76, -72).Sized(104, 104),
-                             kit::Glyph::Gear)
-                .OnPress(menu, &MainMenu::ActionButtonSettings)
-                .object);
+  kit::KeepStill(money.Object());
+  kit::KeepStill(kit::RoundButton(root, "ButtonSettings", ui::TopRight(-76, -72).Sized(104, 104),
+                                  kit::Glyph::Gear)
+                     .OnPress(menu, &MainMenu::ActionButtonSettings)
+                     .object);
 }
 
 void AddBottomCorner(MainMenu& menu, SceneObject& root) {
   SceneObject& row = kit::Row(root, "Services", ui::BottomLeft(200, 128).Sized(340, 104), 12);
-  KeepStill(row);
+  kit::KeepStill(row);
   row.Get<ui::Row>()->options.along = ui::Gather::Start;
   constexpr Placement kRound = ui::Centre().Sized(104, 104);
   kit::RoundButton(row, "ButtonCalendar", kRound, "icons/Calendar"_sprite).OnPress(menu, [&menu] {
@@ -95,7 +91,7 @@ void AddBottomCorner(MainMenu& menu, SceneObject& root) {
                           .OnPress(menu, &MainMenu::ActionButtonRate);
 
   SceneObject& clock = kit::Glass(root, "Clock", ui::BottomLeft(190, 42).Sized(320, 52));
-  KeepStill(clock);
+  kit::KeepStill(clock);
   menu.dateTimeTeller = clock.Add<DateTimeTeller>();
   menu.dateTimeTeller->textDate =
       kit::Label(clock, "Text", ui::Fill(), {}, kit::kNumberText.Sized(28));

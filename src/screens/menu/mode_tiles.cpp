@@ -124,7 +124,7 @@ void AddZenTank(MainMenu& menu, SceneObject& bar, int index) {
 
 void BuildModeBar(MainMenu& menu, SceneObject& parent) {
   SceneObject& bar = parent.AddChild("BarButtonsMain", ui::Right(kBarX, -24).Sized(kBarWidth, 680));
-  bar.Add<StillPicture>(StillPicture::Kind::Translucent);
+  kit::KeepStill(bar);
   menu.barButtonsMain = {bar, {kBarWidth + 80, 0}};
   AddLogo(bar);
   AddAdventure(menu, bar);
@@ -136,7 +136,7 @@ void BuildModeBar(MainMenu& menu, SceneObject& parent) {
 void BuildMiniGameBar(MainMenu& menu, SceneObject& parent) {
   SceneObject& bar =
       parent.AddChild("BarMiniGames", ui::BottomRight(kBarX, 90).Sized(kBarWidth, 140));
-  bar.Add<StillPicture>(StillPicture::Kind::Translucent);
+  kit::KeepStill(bar);
   menu.barMiniGames = {bar, {0, -180}};
   for (int column = 0; const Tile& game : kMiniGames) {
     const auto tile =

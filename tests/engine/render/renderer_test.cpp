@@ -3,55 +3,16 @@
 #include "engine/animation/rig.h"
 #include "engine/render/camera.h"
 #include "engine/render/lightning_bolt.h"
-#include "engine/render/painter.h"
-#include "engine/render/screen.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_view.h"
-#include "engine/render/still_picture.h"
 #include "engine/render/trail.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/place.h"
-#include "engine/window/capture.h"
-#include "support/engine_test.h"
+#include "support/renderer_test.h"
 
 namespace mirt {
 namespace {
-
-constexpr Color kRed{1, 0, 0};
-constexpr Color kGreen{0, 1, 0};
-constexpr Color kBlue{0, 0, 1};
-
-// Two units each way.
-struct Square : Drawable {
-  void Draw(Painter& painter) const override { painter.FillBox(Bounds()); }
-  Box Bounds() const override { return Box::Around({}, Vec2(2 * kPixelsPerUnit)); }
-};
-
-MATCHER_P(Shows, color, "") {
-  const auto isNear = [](int byte, float value) { return std::abs(byte - value * 255) <= 2; };
-  return isNear(arg.r, color.r) && isNear(arg.g, color.g) && isNear(arg.b, color.b);
-}
-
-class RendererTest : public EngineTest {
- protected:
-  static Square& AddSquare(Color color, Vec2 position = {}, SceneObject& parent = SceneRoot()) {
-    auto& square = parent.AddChild("Square").Add<Square>();
-    square.Object().SetLocalPosition(position);
-    square.color = color;
-    return square;
-  }
-
-  static SceneObject& AddOverlay() { return Make().Add<Canvas>().Object(); }
-  static Bitmap Picture() { return CaptureScreen().value(); }
-  static const RenderStats& Stats() { return Renderer::Current()->Stats(); }
-
-  static Pixel At(Vec2 world) {
-    const Vec2 pixel = WorldToScreen().Point(world);
-    return Picture().At(FloorToInt(pixel.x), FloorToInt(ScreenSize().y - pixel.y));
-  }
-};
 
 TEST_F(RendererTest, DrawsByLayerThenOrderThenDepthWithOverlaysOnTop) {
   AddSquare(kRed).Object().SetDepth(1);
@@ -144,88 +105,6 @@ TEST_F(RendererTest, AnOpaquePictureCutToCoverTheScreenHidesAllBehindIt) {
   const Pixel middle = Picture().At(RoundToInt(ScreenSize().x / 2), RoundToInt(ScreenSize().y / 2));
   EXPECT_THAT(middle, testing::Not(Shows(kRed)));
   EXPECT_EQ(Stats().triangles, 2);
-}
-
-TEST_F(RendererTest, AStillPictureDrawsWhatIsBelowItAsOneCutToTheFirst) {
-  auto& still = Make().Add<StillPicture>();
-  AddSquare(kRed, {}, still.Object()).Object().SetScale(2);
-  AddSquare(kGreen, {1, 0}, still.Object());
-  AddSquare(kBlue, {3, 0}, still.Object());  // beyond the red, so cut off
-  const Bitmap asTheyAre = Picture();
-  ASSERT_TRUE(still.IsReady());
-  EXPECT_EQ(Stats().drawables, 1);
-  EXPECT_TRUE(Picture() == asTheyAre);
-  EXPECT_THAT(At({1, 0}), Shows(kGreen));
-  EXPECT_THAT(At({3.5f, 0}), Shows(kBlack));
-
-  // A camera that moves is followed; what changes below waits to be told.
-  auto& camera = Make().Add<Camera>();
-  camera.Object().SetPosition({1, 0});
-  EXPECT_THAT(At({1, 0}), Shows(kGreen));
-  still.Object().Child(1).SetPosition({-1, 0});
-  EXPECT_THAT(At({-1, 0}), Shows(kRed));
-  still.Refresh();
-  EXPECT_THAT(At({-1, 0}), Shows(kGreen));
-  EXPECT_THAT(At({1, 0}), Shows(kRed));
-}
-
-TEST_F(RendererTest, AStillPictureUnderACanvasShowsWhatItStandsFor) {
-  const auto addBackdrop = [](SceneObject& parent) {
-    auto& image = parent.AddChild("Backdrop", ui::Fill())
-                      .Add<ui::Image>("menu/Backdrop"_sprite, ui::Fit::Cover);
-    image.Object().SetScale({-1, 1});
-  };
-  SceneObject& plain = AddOverlay();
-  addBackdrop(plain);
-  const Bitmap asItIs = Picture();
-  plain.SetActive(false);
-  SceneObject& overlay = AddOverlay();
-  auto& fading = overlay.Add<ui::Group>();
-  fading.alpha = 0.5f;
-  SceneObject& still = overlay.AddChild("Still", ui::Fill());
-  addBackdrop(still);
-  const auto& picture = still.Add<StillPicture>();
-  Picture();
-  ASSERT_TRUE(picture.IsReady());
-  // Painted once, half faded in, on the view's pixels, and copied from then on, to the same pixels.
-  fading.alpha = 1;
-  EXPECT_TRUE(Picture() == asItIs);
-  EXPECT_EQ(Stats().drawables, 1);
-}
-
-TEST_F(RendererTest, ATranslucentStillPictureWatchesWhatItStandsForAndLeavesItsLivePartsApart) {
-  AddSquare(kWhite.WithAlpha(0.25f)).Object().SetScale(3);
-  // Its own object draws too, under the rest.
-  Square& own = Make().Add<Square>();
-  own.color = kGreen.WithAlpha(0.5f);
-  auto& still = own.Object().Add<StillPicture>(StillPicture::Kind::Translucent);
-  Square& red = AddSquare(kRed, {-3, 0}, still.Object());
-  Square& live = AddSquare(kBlue, {0, 3}, still.Object());
-  live.Object().Add<LivePart>();
-  for (int i = 0; i < 5; ++i) Picture();
-  ASSERT_TRUE(still.IsReady());
-  EXPECT_EQ(Stats().drawables, 3);
-  EXPECT_THAT(At({-3, 0}), Shows(kRed));
-  // Over what is behind it, as it was.
-  EXPECT_THAT(At({0, 0}), Shows(Color{0.125f, 0.625f, 0.125f}));
-  EXPECT_THAT(At({0, 3}), Shows(kBlue));
-  EXPECT_THAT(At({0, -2.5f}), Shows(Color{0.25f, 0.25f, 0.25f}));  // clear between them
-
-  // A live part moves by itself, and the whole may move.
-  live.Object().SetLocalPosition({0, -3});
-  still.Object().SetPosition({1, 0});
-  EXPECT_THAT(At({1, -3}), Shows(kBlue));
-  EXPECT_THAT(At({-2, 0}), Shows(kRed));
-  EXPECT_TRUE(still.IsReady());
-
-  // What it stands for is drawn as it is once it changes, and painted again once it holds.
-  red.color = kBlue;
-  EXPECT_THAT(At({-2, 0}), Shows(kBlue));
-  EXPECT_FALSE(still.IsReady());
-  for (int i = 0; i < 4; ++i) Picture();
-  EXPECT_TRUE(still.IsReady());
-  EXPECT_THAT(At({-2, 0}), Shows(kBlue));
-  EXPECT_THAT(At({1, 0}), Shows(Color{0.125f, 0.625f, 0.125f}));
 }
 
 TEST_F(RendererTest, LooksAlterTheColours) {
