@@ -16,7 +16,9 @@ namespace mirt::TollwickGame {
 namespace {
 
 void BuildSeaFloor(SceneObject& root) {
-  root.AddChild("SeaFloor").Add<SpriteView>("arena/SeaFloor"_sprite, Sorting{SortingLayer::Bg1});
+  kit::StillLayer(root, {SortingLayer::Bg1})
+      .AddChild("SeaFloor")
+      .Add<SpriteView>("arena/SeaFloor"_sprite, Sorting{SortingLayer::Bg1});
   BuildAmbience(root, {.rays = 3, .bubbles = 8, .rayAlpha = 0.14f, .sorting = {SortingLayer::Bg4}});
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_view.h"
 #include "gallery/target.h"
+#include "kit/basics.h"
 
 namespace mirt::Pelltoss {
 namespace {
@@ -66,7 +67,8 @@ void BuildFrame(SceneObject& booth, const Box& view) {
 
 std::vector<Handle<DovTarget>> BuildBooth(SceneObject& root, const Camera& camera) {
   SceneObject& booth = root.AddChild("Booth");
-  AddPicture(booth, "Sky", "gallery/Sky"_sprite, {}, {SortingLayer::Bg1});
+  AddPicture(kit::StillLayer(booth, {SortingLayer::Bg1}), "Sky", "gallery/Sky"_sprite, {},
+             {SortingLayer::Bg1});
 
   std::vector<Handle<DovTarget>> targets;
   int order = 0;

@@ -23,9 +23,19 @@ ui::Image& Backdrop(SceneObject& parent, Sprite sprite) {
 }
 
 ui::Image& StillBackdrop(SceneObject& parent, Sprite sprite) {
+  return Backdrop(StillLayer(parent), sprite);
+}
+
+SceneObject& StillLayer(SceneObject& parent) {
   SceneObject& still = parent.AddChild("Still", ui::Fill());
   still.Add<StillPicture>();
-  return Backdrop(still, sprite);
+  return still;
+}
+
+SceneObject& StillLayer(SceneObject& parent, Sorting sorting) {
+  auto& still = parent.AddChild("Still").Add<StillPicture>();
+  still.sorting = sorting;
+  return still.Object();
 }
 
 void KeepStill(SceneObject& group) { group.Add<StillPicture>(StillPicture::Kind::Translucent); }

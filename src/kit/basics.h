@@ -17,6 +17,11 @@ ui::Image& Backdrop(SceneObject& parent, Sprite sprite);
 // The same for a scene's own backdrop, which neither moves nor changes: one opaque picture, painted
 // once on the view's pixels and then copied.
 ui::Image& StillBackdrop(SceneObject& parent, Sprite sprite);
+// Draws the pictures put below it, which must neither move nor change, as one opaque picture,
+// painted once. The first of them must be opaque and cover the others. Under a canvas it covers
+// its parent; in the world it is drawn at `sorting`.
+SceneObject& StillLayer(SceneObject& parent);
+SceneObject& StillLayer(SceneObject& parent, Sorting sorting);
 // Draws a group of buttons and texts that mostly holds still, such as a bar, as one translucent
 // picture, painted again only after what it shows has changed. What in it moves by itself is
 // marked `LivePart`.

@@ -32,14 +32,15 @@ SceneObject& BuildBackground(SceneObject& canvas, int level) {
   using namespace ManagerResource;
   const int band = BackgroundBand(level);
   SceneObject& root = canvas.AddChild("Background", ui::Fill(-kOverscan));
-  kit::Plate(root, "Bg", ui::Fill(), spritesBg_Bg[band]);
+  SceneObject& still = kit::StillLayer(root);
+  kit::Plate(still, "Bg", ui::Fill(), spritesBg_Bg[band]);
   if (band < 2) {
-    AddDecoration(root, spritesBg_Behind1[band], 0, {0, band == 0 ? 122 : 99});
-    AddDecoration(root, spritesBg_Behind2[band], 1, {0, band == 0 ? 116 : 55.5f});
+    AddDecoration(still, spritesBg_Behind1[band], 0, {0, band == 0 ? 122 : 99});
+    AddDecoration(still, spritesBg_Behind2[band], 1, {0, band == 0 ? 116 : 55.5f});
   }
   const float floor = SpriteSize(spritesBg_Floor[band]).y;
-  kit::Plate(root, "Floor", ui::BottomBand(floor / 2, floor), spritesBg_Floor[band]);
-  if (band == 2) AddDecoration(root, spritesBg_Front1[band], 0, {-113, 66});
+  kit::Plate(still, "Floor", ui::BottomBand(floor / 2, floor), spritesBg_Floor[band]);
+  if (band == 2) AddDecoration(still, spritesBg_Front1[band], 0, {-113, 66});
   BuildAmbience(root, {.rays = 2});
   return root;
 }
