@@ -43,8 +43,8 @@ void Types(Shop& shop, ui::Button& button, std::vector<CellShop*> cells, SceneOb
   for (const M_ShopItem* item : items) button.OnPress(shop, [item] { Say(item->name); });
   button.OnPress(shop, [cells] { Sell(cells); });  // fails
   for (const auto& each : cells) tween::After(*each, 1, [each] { each->Sell(); });
-  for (const auto& each : cells) button.OnPress(shop, [each] { each->Sell(); });  // fails
-  button.OnPress(shop, [&shop, &cell]() noexcept { shop.Buy(cell); });        // fails
+  for (const auto& each : cells) button.OnPress(shop, [each] { each->Sell(); });    // fails
+  button.OnPress(shop, [&shop, &cell]() noexcept { shop.Buy(cell); });              // fails
   button.OnPress(shop, [cell = &cell]() mutable noexcept(true) { cell->Sell(); });  // fails
   auto found = x.Get<CellShop>();
   button.OnPress(shop, [found] { found->Sell(); });  // fails
