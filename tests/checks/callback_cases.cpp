@@ -68,3 +68,22 @@ void Types(Shop& shop, ui::Button& button, std::vector<CellShop*> cells, SceneOb
   Names names;
   button.OnPress(shop, [picks, names] { Say(names); });  // fails
 }
+
+void References(Shop& shop, ui::Button& button, const std::vector<CellShop*>& shelf,
+                const Picks& chosen, const std::vector<const M_ShopItem*>& table,
+                std::vector<Fish>::iterator& ahead, SceneObject& x) {
+  for (auto one : shelf) button.OnPress(shop, [one] { one->Sell(); });  // fails
+  button.OnPress(shop, [shelf] { Sell(shelf); });                       // fails
+  button.OnPress(shop, [chosen] { Sell(chosen); });                     // fails
+  button.OnPress(shop, [ahead] { ahead->Eat(); });                      // fails
+  button.OnPress(shop, [table] { Say(table); });
+  for (auto entry : table) button.OnPress(shop, [entry] { Say(entry->name); });
+  std::vector<const mirt::M_ShopItem*> entries;
+  button.OnPress(shop, [entries] { Say(entries); });
+  auto copied = *x.Get<CellShop>();
+  button.OnPress(shop, [copied] { Say(copied); });
+  auto braced{x.Get<CellShop>()};
+  button.OnPress(shop, [braced] { braced->Sell(); });                 // fails
+  button.OnPress(shop, [raw{held.Get()}] { raw->Sell(); });           // fails
+  button.OnPress(shop, [&object{x.Object()}] { object.Destroy(); });  // fails
+}
