@@ -99,38 +99,45 @@ std::string ReadAll(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// As with the store's files: the device plays offline, says why once, and never writes over it.
+// As with the store's files: the device plays offline, says why once, and never writes over it,
+// whatever else a later format changed.
 TEST(CloudFolder, AProfileOfANewerFormatIsLeftAsItIs) {
   TempFolder cloud;
   TestPlatform device(cloud.Path());
-  device.RestartWithSettings(R"({"playerName": "Ann"})");
   const std::string path = cloud.Path("profile-Ann.json");
-  const std::string newer = R"({"$format": 2, "$id": "1", "$revision": "1", "level": 4})";
-  cloud.Write("profile-Ann.json", newer);
-  CloudStore& store = device->GetCloud();
   Tracked owner;
   std::vector<bool> answers;
   const Callback<bool> note{owner, [&](bool isDone) { answers.push_back(isDone); }};
 
-  testing::internal::CaptureStderr();
-  store.Fetch(note);
-  store.Set("level", 5);
-  store.Upload(note);
-  store.Fetch(note);
-  device->Poll();
-  const std::string logged = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(answers, (std::vector{false, false, false}));
-  EXPECT_FALSE(store.IsReachable());
-  EXPECT_EQ(store.Standing(), CloudStanding::Unreached);
-  EXPECT_EQ(store.FindFetched("level"), nullptr);
-  EXPECT_EQ(ReadAll(path), newer);
-  EXPECT_THAT(logged, testing::HasSubstr(fmt::format(
-                          "The cloud profile {} is of a newer version of the game, so the game "
-                          "plays offline and leaves it as it is.",
-                          path)));
-  EXPECT_EQ(logged.find("newer"), logged.rfind("newer")) << logged;
+  for (const std::string newer : {R"({"$format": 2, "$id": "1", "$revision": "1", "level": 4})",
+                                  R"({"$format": 2, "level": 4})", R"({"$format": "2"})"}) {
+    device.RestartWithSettings(R"({"playerName": "Ann"})");
+    CloudStore& store = device->GetCloud();
+    cloud.Write("profile-Ann.json", newer);
+    answers.clear();
+    testing::internal::CaptureStderr();
+    store.Fetch(note);
+    store.Set("level", 5);
+    store.Upload(note);
+    store.Fetch(note);
+    device->Poll();
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answers, (std::vector{false, false, false})) << newer;
+    EXPECT_FALSE(store.IsReachable());
+    EXPECT_EQ(store.Standing(), CloudStanding::Unreached);
+    EXPECT_EQ(store.FindFetched("level"), nullptr);
+    EXPECT_EQ(ReadAll(path), newer);
+    EXPECT_THAT(logged, testing::HasSubstr(fmt::format(
+                            "The cloud profile {} is of a newer version of the game, so the game "
+                            "plays offline and leaves it as it is.",
+                            path)));
+    EXPECT_EQ(logged.find("newer"), logged.rfind("newer")) << logged;
+    EXPECT_EQ(logged.find("damaged"), std::string::npos) << logged;
+  }
 
   // A profile from before the number is of the first format, and is given it when written.
+  CloudStore& store = device->GetCloud();
+  answers.clear();
   cloud.Write("profile-Ann.json", R"({"$id": "1", "$revision": "1", "level": 4})");
   store.Fetch(note);
   device->Poll();
@@ -139,7 +146,7 @@ TEST(CloudFolder, AProfileOfANewerFormatIsLeftAsItIs) {
   store.Accept();
   store.Upload(note);
   device->Poll();
-  EXPECT_EQ(answers, (std::vector{false, false, false, true, true}));
+  EXPECT_EQ(answers, (std::vector{true, true}));
   EXPECT_THAT(ReadAll(path), testing::HasSubstr(R"("$format":1)"));
   EXPECT_EQ(store.FetchedKeys(), std::vector<std::string>{"level"});
 }

@@ -59,16 +59,20 @@ bool IsUnknown(const Reading& reading, const Acceptance& accepted, const std::st
   return As<std::string>(reading.entries, kId) != accepted.id && accepted.path != path;
 }
 
+bool IsOfNewerFormat(const Entries& entries) {
+  const auto format = entries.find(kFormat);
+  return format != entries.end() &&
+         As<int>(&format->second).value_or(kProfileFormat + 1) > kProfileFormat;
+}
+
 Reading ReadProfileFile(const std::string& path) {
   if (!Exists(path)) return {.presence = Presence::Missing};
   const auto text = ReadFile(path);
   if (!text) return {.isUnreadable = true};
-  if (auto entries = EntriesFromJson(*text); entries && As<std::string>(*entries, kId)) {
-    const auto format = entries->find(kFormat);
-    if (format != entries->end() &&
-        As<int>(&format->second).value_or(kProfileFormat + 1) > kProfileFormat) {
-      return {.isNewer = true};
-    }
+  auto entries = EntriesFromJson(*text);
+  // Asked first, since a later format may lack what this one needs.
+  if (entries && IsOfNewerFormat(*entries)) return {.isNewer = true};
+  if (entries && As<std::string>(*entries, kId)) {
     return {.presence = Presence::Present, .entries = std::move(*entries)};
   }
   std::string newPath = SetAside(path);
