@@ -87,3 +87,10 @@ void References(Shop& shop, ui::Button& button, const std::vector<CellShop*>& sh
   button.OnPress(shop, [raw{held.Get()}] { raw->Sell(); });           // fails
   button.OnPress(shop, [&object{x.Object()}] { object.Destroy(); });  // fails
 }
+
+void EastConst(Shop& shop, ui::Button& button, std::vector<CellShop*> const& stock,
+               CellShop const* front, CellShop* const picked) {
+  button.OnPress(shop, [stock] { Sell(stock); });  // fails
+  button.OnPress(shop, [front] { Say(front); });
+  button.OnPress(shop, [picked] { picked->Sell(); });  // fails
+}
