@@ -15,11 +15,16 @@ using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std:
 
 // Everything that walks the tree recurses.
 constexpr std::size_t kMaxDepth = 32;
+// The library's error for a number out of range.
+constexpr int kOverflowId = 406;
 
 class TreeBuilder final : public nlohmann::json_sax<Json> {
  public:
   JsonNode root;
   std::string error;
+  // The number that overflowed, if one did, and where it ends.
+  std::string overflow;
+  std::size_t overflowEnd = 0;
 
   bool null() override {
     Add(JsonNode::Kind::Null);
@@ -41,7 +46,12 @@ class TreeBuilder final : public nlohmann::json_sax<Json> {
     return true;
   }
 
-  bool parse_error(std::size_t, const std::string&, const Json::exception& problem) override {
+  bool parse_error(std::size_t at, const std::string& token,
+                   const Json::exception& problem) override {
+    if (problem.id == kOverflowId) {
+      overflowEnd = at;
+      overflow = token;
+    }
     const std::string_view message = problem.what();
     error = message.substr(message.find(' ') + 1);  // After the library's own error code.
     return false;
@@ -120,11 +130,24 @@ const JsonNode* JsonNode::Find(std::string_view member) const {
   return kind == Kind::Object && found != children.end() ? &*found : nullptr;
 }
 
-std::optional<JsonNode> ParseJson(std::string_view text, std::string* error) {
-  TreeBuilder builder;
-  if (Json::sax_parse(text, &builder)) return std::move(builder.root);
-  if (error) *error = std::move(builder.error);
-  return std::nullopt;
+std::optional<JsonNode> ParseJson(std::string_view text, std::string* error, Overflow overflow) {
+  std::string nulled;
+  while (true) {
+    TreeBuilder builder;
+    if (Json::sax_parse(text, &builder)) return std::move(builder.root);
+    // The shortest number that overflows a float, such as 1e39, is as long as "null".
+    const std::size_t size = builder.overflow.size();
+    const std::size_t start = builder.overflowEnd - size;
+    if (overflow == Overflow::IsNull && size >= 4 && size <= builder.overflowEnd &&
+        builder.overflowEnd <= text.size() && text.substr(start, size) == builder.overflow) {
+      if (nulled.empty()) nulled = text;
+      nulled.replace(start, size, "null" + std::string(size - 4, ' '));
+      text = nulled;
+      continue;
+    }
+    if (error) *error = std::move(builder.error);
+    return std::nullopt;
+  }
 }
 
 std::string NodeToJson(const JsonNode& node) {

@@ -24,9 +24,17 @@ struct JsonNode {
   const Value* Scalar() const { return kind == Kind::Scalar ? &scalar : nullptr; }
 };
 
+// What becomes of a number too large even for a float.
+enum class Overflow {
+  Fails,
+  // It reads as null, so that a reader can turn down that one value and keep the others.
+  IsNull,
+};
+
 // None when the text is not JSON or nests absurdly deep; `error` then says what is wrong and where.
 // A whole number too large for an int is read as a float.
-std::optional<JsonNode> ParseJson(std::string_view text, std::string* error = nullptr);
+std::optional<JsonNode> ParseJson(std::string_view text, std::string* error = nullptr,
+                                  Overflow overflow = Overflow::Fails);
 
 std::string NodeToJson(const JsonNode& node);
 std::string QuoteJson(std::string_view text);

@@ -88,7 +88,7 @@ Settings ReadSettings(const std::string& path) {
   Settings settings;
   const auto text = ReadFile(path);
   std::string problem = text ? "it must hold one JSON object" : "it cannot be read";
-  const auto root = text ? ParseJson(*text, &problem) : std::nullopt;
+  const auto root = text ? ParseJson(*text, &problem, Overflow::IsNull) : std::nullopt;
   if (!root || root->kind != JsonNode::Kind::Object) {
     LogError("The settings file {} is ignored: {}", path, problem);
     return settings;

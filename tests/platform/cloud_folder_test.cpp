@@ -1,9 +1,15 @@
 #include "platform/desktop/cloud_folder.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
+#include <utility>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/time/clock.h"
 #include "platform/cloud.h"
@@ -56,6 +62,93 @@ TEST(CloudFolder, AHangingProfileIsGivenUpAnsweredOnceAndReachedAgainWhenItComes
   device->Poll();
   EXPECT_EQ(answers, (std::vector{false, false, true}));
   EXPECT_EQ(As<int>(store.FindFetched("level")), 4);
+}
+
+// Said once, with its path and the reason, and the game plays offline as before.
+TEST(CloudFolder, AnUnusableFolderIsNamedOnceWithWhy) {
+  TempFolder outside;
+  const std::string file = outside.Path("file");
+  const std::string pipe = outside.Path("pipe");
+  outside.Write("file", "");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {outside.Path("gone"), "it does not exist"},
+      {file, "it is a file, not a folder"},
+      {pipe, "it is a named pipe, not a folder"},
+      {file + "/under", "it does not exist"},
+  };
+  for (const auto& [path, why] : cases) {
+    testing::internal::CaptureStderr();
+    TestPlatform device(path);
+    CloudStore& store = device->GetCloud();
+    store.Fetch();
+    store.Upload();
+    device->Poll();
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(logged, testing::HasSubstr(fmt::format(
+                            "The cloud folder {} cannot be used, so the game plays offline: {}\n",
+                            path, why)));
+    EXPECT_EQ(logged.find("cloud folder"), logged.rfind("cloud folder")) << logged;
+    EXPECT_FALSE(store.IsReachable());
+    EXPECT_EQ(store.Standing(), CloudStanding::Unreached);
+  }
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// As with the store's files: the device plays offline, says why once, and never writes over it,
+// whatever else a later format changed.
+TEST(CloudFolder, AProfileOfANewerFormatIsLeftAsItIs) {
+  TempFolder cloud;
+  TestPlatform device(cloud.Path());
+  const std::string path = cloud.Path("profile-Ann.json");
+  Tracked owner;
+  std::vector<bool> answers;
+  const Callback<bool> note{owner, [&](bool isDone) { answers.push_back(isDone); }};
+
+  for (const std::string newer : {R"({"$format": 2, "$id": "1", "$revision": "1", "level": 4})",
+                                  R"({"$format": 2, "level": 4})", R"({"$format": "2"})"}) {
+    device.RestartWithSettings(R"({"playerName": "Ann"})");
+    CloudStore& store = device->GetCloud();
+    cloud.Write("profile-Ann.json", newer);
+    answers.clear();
+    testing::internal::CaptureStderr();
+    store.Fetch(note);
+    store.Set("level", 5);
+    store.Upload(note);
+    store.Fetch(note);
+    device->Poll();
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answers, (std::vector{false, false, false})) << newer;
+    EXPECT_FALSE(store.IsReachable());
+    EXPECT_EQ(store.Standing(), CloudStanding::Unreached);
+    EXPECT_EQ(store.FindFetched("level"), nullptr);
+    EXPECT_EQ(ReadAll(path), newer);
+    EXPECT_THAT(logged, testing::HasSubstr(fmt::format(
+                            "The cloud profile {} is of a newer version of the game, so the game "
+                            "plays offline and leaves it as it is.",
+                            path)));
+    EXPECT_EQ(logged.find("newer"), logged.rfind("newer")) << logged;
+    EXPECT_EQ(logged.find("damaged"), std::string::npos) << logged;
+  }
+
+  // A profile from before the number is of the first format, and is given it when written.
+  CloudStore& store = device->GetCloud();
+  answers.clear();
+  cloud.Write("profile-Ann.json", R"({"$id": "1", "$revision": "1", "level": 4})");
+  store.Fetch(note);
+  device->Poll();
+  EXPECT_TRUE(store.IsReachable());
+  EXPECT_EQ(As<int>(store.FindFetched("level")), 4);
+  store.Accept();
+  store.Upload(note);
+  device->Poll();
+  EXPECT_EQ(answers, (std::vector{true, true}));
+  EXPECT_THAT(ReadAll(path), testing::HasSubstr(R"("$format":1)"));
+  EXPECT_EQ(store.FetchedKeys(), std::vector<std::string>{"level"});
 }
 
 // Closing waits a little for the cloud, never for the work that hangs, and still saves.

@@ -18,15 +18,20 @@ TEST(Settings, KeepsTheSoundOnesAndNamesEachOther) {
   device.RestartWithSettings(R"({
     "privacyPolicyLink": "https://example.com/privacy", "reviewLink": "file:///etc/passwd",
     "remoteConfigLinks": ["http://example.com/a", "https://example.com/b"], "otherGameLinks": [3],
-    "asksForConsent": "yes", "supportEmail": "a@example.com?bcc=b", "clodFolder": "x"})");
+    "asksForConsent": "yes", "supportEmail": "a@example.com?bcc=b", "clodFolder": "x",
+    "moreGamesLink": 1e308, "playerName": "Ann", "shareLinkIos": [-1e39, 2e400]})");
 
   const Settings& settings = device->GetSettings();
   EXPECT_EQ(settings.privacyPolicyLink, "https://example.com/privacy");
   EXPECT_EQ(settings.remoteConfigLinks.size(), 2);
   EXPECT_EQ(settings.reviewLink, "");
-  EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("reviewLink"), HasSubstr("otherGameLinks"),
-                                              HasSubstr("asksForConsent"),
-                                              HasSubstr("supportEmail"), HasSubstr("clodFolder")));
+  // A number too large for the game is one unsound member, not a damaged file.
+  EXPECT_EQ(settings.playerName, "Ann");
+  EXPECT_THAT(TakeLoggedErrors(),
+              ElementsAre(HasSubstr("reviewLink"), HasSubstr("otherGameLinks"),
+                          HasSubstr("asksForConsent"), HasSubstr("supportEmail"),
+                          HasSubstr("clodFolder"), HasSubstr("\"moreGamesLink\" is ignored"),
+                          HasSubstr("\"shareLinkIos\" is ignored")));
 }
 
 TEST(Settings, ADamagedFileIsIgnoredWithOneClearLine) {

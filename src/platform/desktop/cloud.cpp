@@ -17,6 +17,10 @@ constexpr int kLockPatienceMilliseconds = 250;
 constexpr std::string_view kId = "$id";
 constexpr std::string_view kRevision = "$revision";
 constexpr std::string_view kPath = "$path";
+// The profile's format. A profile of a later format is left as it is, and a profile from before
+// the number is of the first.
+constexpr std::string_view kFormat = "$format";
+constexpr int kProfileFormat = 1;
 
 // Must differ between devices, so it cannot come from the game's seed.
 std::string NewStamp() {
@@ -31,6 +35,8 @@ struct Reading {
   Presence presence = Presence::Unreached;
   Entries entries;
   bool isUnreadable = false;
+  // A later version of the game wrote it, so it counts as out of reach.
+  bool isNewer = false;
   std::string setAsidePath;
 };
 
@@ -53,11 +59,20 @@ bool IsUnknown(const Reading& reading, const Acceptance& accepted, const std::st
   return As<std::string>(reading.entries, kId) != accepted.id && accepted.path != path;
 }
 
+bool IsOfNewerFormat(const Entries& entries) {
+  const auto format = entries.find(kFormat);
+  return format != entries.end() &&
+         As<int>(&format->second).value_or(kProfileFormat + 1) > kProfileFormat;
+}
+
 Reading ReadProfileFile(const std::string& path) {
   if (!Exists(path)) return {.presence = Presence::Missing};
   const auto text = ReadFile(path);
   if (!text) return {.isUnreadable = true};
-  if (auto entries = EntriesFromJson(*text); entries && As<std::string>(*entries, kId)) {
+  auto entries = EntriesFromJson(*text);
+  // Asked first, since a later format may lack what this one needs.
+  if (entries && IsOfNewerFormat(*entries)) return {.isNewer = true};
+  if (entries && As<std::string>(*entries, kId)) {
     return {.presence = Presence::Present, .entries = std::move(*entries)};
   }
   std::string newPath = SetAside(path);
@@ -81,6 +96,7 @@ Merging MergeIntoProfile(const std::string& path, const Entries& waiting, const 
   profile[std::string(kRevision)] = NewStamp();
   profile.insert(base.begin(), base.end());
   profile.emplace(kId, NewStamp());
+  profile[std::string(kFormat)] = kProfileFormat;
   if (ReplaceFile(path, EntriesToJson(profile))) merging.written = std::move(profile);
   return merging;
 }
@@ -106,13 +122,15 @@ class FolderCloudStore final : public CloudStore, public Tracked {
   std::vector<std::string> FetchedKeys() const override {
     std::vector<std::string> keys;
     for (const auto& [key, value] : fetched_.All()) {
-      if (key != kId && key != kRevision && FindFetched(key)) keys.push_back(key);
+      if (key != kId && key != kRevision && key != kFormat && FindFetched(key)) {
+        keys.push_back(key);
+      }
     }
     return keys;
   }
 
   void Set(std::string_view key, Value value) override { waiting_.Set(key, std::move(value)); }
-  bool IsReachable() const override { return context_.IsCloudReachable(); }
+  bool IsReachable() const override { return !isNewer_ && context_.IsCloudReachable(); }
   bool IsSynchronizing() const override { return unanswered_ > 0; }
 
   CloudStanding Standing() const override {
@@ -202,6 +220,13 @@ class FolderCloudStore final : public CloudStore, public Tracked {
   bool Take(const Reading& reading) {
     presence_ = reading.presence;
     if (reading.isUnreadable) LogWarning("The cloud profile {} cannot be read.", path_);
+    if (reading.isNewer && !isNewer_) {
+      LogWarning(
+          "The cloud profile {} is of a newer version of the game, so the game plays "
+          "offline and leaves it as it is.",
+          path_);
+    }
+    isNewer_ = reading.isNewer;
     if (!reading.setAsidePath.empty()) {
       LogError("The cloud profile is damaged and has been set aside as {}", reading.setAsidePath);
     }
@@ -225,6 +250,7 @@ class FolderCloudStore final : public CloudStore, public Tracked {
   LocalStore& waiting_;
   LocalStore& accepted_;
   Presence presence_ = Presence::Unreached;
+  bool isNewer_ = false;
   int unanswered_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
 
 #include "engine/base/log.h"
@@ -15,7 +16,8 @@ struct CloudFolder::Job {
   std::function<void()> work;
   // These are guarded by the mutex.
   bool isOver = false;
-  bool isFolderSeen = false;
+  // Why the folder was not there, when it was not.
+  std::string whyNotFolder;
   bool isSlow = false;
 };
 
@@ -37,16 +39,18 @@ struct CloudFolder::Shared {
       const std::shared_ptr<Job> job = running = std::move(waiting.front());
       waiting.pop_front();
       lock.unlock();
-      bool isFolderSeen = IsFolder(path);
+      std::string whyNotFolder = WhyNotFolder(path);
       try {
-        if (isFolderSeen) job->work();
-      } catch (...) {
+        if (whyNotFolder.empty()) job->work();
+      } catch (const std::exception& problem) {
         // Nothing but the folder's answer can go wrong here.
-        isFolderSeen = false;
+        whyNotFolder = problem.what();
+      } catch (...) {
+        whyNotFolder = "its files cannot be read";
       }
       lock.lock();
       job->isOver = true;
-      job->isFolderSeen = isFolderSeen;
+      job->whyNotFolder = std::move(whyNotFolder);
       running = nullptr;
       changed.notify_all();
     }
@@ -99,8 +103,13 @@ void CloudFolder::Poll() {
     std::erase_if(asked_, [&](Asked& asked) {
       Job& job = *asked.job;
       if (job.isOver) {
-        isFolderSeen_ = job.isFolderSeen;
-        answers.emplace_back(std::move(asked.handBack), job.isFolderSeen);
+        isFolderSeen_ = job.whyNotFolder.empty();
+        if (!isFolderSeen_ && !isUnusableTold_) {
+          LogWarning("The cloud folder {} cannot be used, so the game plays offline: {}", path_,
+                     job.whyNotFolder);
+          isUnusableTold_ = true;
+        }
+        answers.emplace_back(std::move(asked.handBack), isFolderSeen_);
         return true;
       }
       if (RealTime() < asked.deadline) return false;

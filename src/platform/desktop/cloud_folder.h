@@ -74,6 +74,8 @@ class CloudFolder {
   // Given up, but still under way.
   std::vector<std::shared_ptr<Job>> lost_;
   bool isFolderSeen_ = true;
+  // Why the folder cannot be used is said once a launch.
+  bool isUnusableTold_ = false;
   bool isStuck_ = false;
 };
 

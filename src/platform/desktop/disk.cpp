@@ -35,9 +35,16 @@ std::string SyncFolderOf(const std::string& path) {
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0 || errno != ENOENT; }
 
-bool IsFolder(const std::string& path) {
-  std::error_code ignored;
-  return std::filesystem::is_directory(path, ignored);
+std::string WhyNotFolder(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (fs::is_directory(status)) return {};
+  if (status.type() == fs::file_type::not_found) return "it does not exist";
+  if (error) return error.message();
+  if (fs::is_fifo(status)) return "it is a named pipe, not a folder";
+  if (fs::is_regular_file(status)) return "it is a file, not a folder";
+  return "it is not a folder";
 }
 
 void MakeFolders(const std::string& path) {

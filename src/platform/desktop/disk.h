@@ -7,7 +7,8 @@ namespace mirt::platform {
 
 // Also true when it cannot be told, so that nothing is taken for absent by mistake.
 bool Exists(const std::string& path);
-bool IsFolder(const std::string& path);
+// Empty when the path is a folder that can be reached, else why it is not.
+std::string WhyNotFolder(const std::string& path);
 void MakeFolders(const std::string& path);
 
 // A reader sees the old content or the new, also after a power cut. Logs a failure.

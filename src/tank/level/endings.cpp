@@ -49,6 +49,7 @@ void ThrowConfetti(const ChestReward& chest) {
                           ParticlesOptions{.destroysObject = true});
 }
 
+// The chest's own routine, so that it ends if the chest goes before it opens.
 Routine OpenChest(Handle<ManagerGame> level, Handle<ChestReward> chest) {
   co_await RealSeconds(kRestAfterLanding);
   chest->Init();
@@ -65,7 +66,7 @@ Routine OpenChest(Handle<ManagerGame> level, Handle<ChestReward> chest) {
 Routine DropChest(Handle<ManagerGame> level) {
   co_await RealSeconds(kChestDelay);
   const Handle<ChestReward> chest = UtilsMirt::ShowPopupTemplate(BuildChestReward);
-  chest->action = {*level, [level, chest] { level->StartRoutine(OpenChest(level, chest)); }};
+  chest->action = {*level, [level, chest] { chest->StartRoutine(OpenChest(level, chest)); }};
 }
 
 Routine OpenFailedScreen(Handle<ManagerGame> level) {

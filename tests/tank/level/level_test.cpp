@@ -7,6 +7,7 @@
 #include "playtest/start.h"
 #include "screens/hud/button_tool_bar.h"
 #include "screens/hud/hud.h"
+#include "screens/results/chest_reward.h"
 #include "support/aquarium_test.h"
 #include "tank/entities/fish.h"
 #include "tank/level/manager_game.h"
@@ -76,6 +77,23 @@ TEST_F(LevelTest, AFishThatGrowsBehindTheChestOpensNoSlotOfTheNextLevel) {
   Level().WinAdventure();
   fish.GrowUp();
   EXPECT_FALSE(IsOpen(kSlotSecondFish));
+}
+
+// Its opening waits a moment after the landing, and must not outlive it.
+TEST_F(LevelTest, AChestThatGoesBeforeItOpensTakesItsOpeningAlong) {
+  Play("start adventure 1\n wait 1");
+  Level().WinAdventure();
+  ChestReward* chest = nullptr;
+  SecondsUntil([&] { return (chest = FindInScene<ChestReward>()) != nullptr; }, 1);
+  ASSERT_NE(chest, nullptr);
+  const Handle<ChestReward> held(*chest);
+  chest->action = {*chest, [held, landed = std::move(chest->action)] {
+                     landed();
+                     held->Object().Destroy();
+                   }};
+  Wait(4);
+  EXPECT_EQ(FindInScene<ChestReward>(), nullptr);
+  EXPECT_EQ(GB.SCENE_ID, 3);
 }
 
 TEST_F(LevelTest, TheFirstMoneyIsOfferedAgainWhenItWasNotTaken) {
