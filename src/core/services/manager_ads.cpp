@@ -1,5 +1,7 @@
 #include "core/services/manager_ads.h"
 
+#include <optional>
+
 #include "core/audio/sound.h"
 #include "core/localization/terms.h"
 #include "core/state/cs_services.h"
@@ -7,6 +9,7 @@
 #include "core/ui/alert.h"
 #include "core/ui/toast.h"
 #include "engine/scene/scene.h"
+#include "engine/time/clock.h"
 #include "platform/advertising.h"
 #include "platform/analytics.h"
 #include "platform/platform.h"
@@ -32,7 +35,10 @@ void Load(AdKind kind) {
   }
 }
 
-// One advertisement on show. It belongs to no scene, so the music returns whatever happens there.
+// One advertisement on show. It belongs to no scene, so the music and the game's time return
+// whatever happens there. Nothing of the game goes on behind a full-screen advertisement: game time
+// stands still from its opening to its end. A reward is paid as it is earned, but what that sets
+// going on game time waits for the end.
 class Showing : public Component {
  public:
   Showing(AdKind kind, Action onReward, Action onNoReward)
@@ -46,7 +52,7 @@ class Showing : public Component {
 
  private:
   void Opened() {
-    didOpen_ = true;
+    hold_.emplace();
     StopMusic(false);
   }
 
@@ -56,7 +62,8 @@ class Showing : public Component {
   }
 
   void Ended(AdEnd /*end*/) {
-    if (didOpen_) ResumeMusic(true);
+    if (hold_) ResumeMusic(true);
+    hold_.reset();
     Load(kind_);
     Object().Destroy();
     onNoReward_();
@@ -65,7 +72,7 @@ class Showing : public Component {
   AdKind kind_;
   Action onReward_;
   Action onNoReward_;
-  bool didOpen_ = false;
+  std::optional<GameTimeHold> hold_;
 };
 
 void Show(AdKind kind, Action onReward, Action onNoReward) {

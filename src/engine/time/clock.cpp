@@ -17,6 +17,7 @@ struct Clocks {
   float frameSeconds = 0;
   float realFrameSeconds = 0;
   float scale = 1;
+  int holds = 0;
   std::int64_t frames = 0;
   std::int64_t steps = 0;
   bool isInStep = false;
@@ -40,6 +41,13 @@ double Now(Clock clock) { return clock == Clock::Game ? GameTime() : RealTime();
 void SetTimeScale(float scale) { clocks.scale = scale > 0 ? scale : 0; }
 float TimeScale() { return clocks.scale; }
 
+GameTimeHold::GameTimeHold() { ++clocks.holds; }
+GameTimeHold::~GameTimeHold() {
+  if (clocks.holds > 0) --clocks.holds;
+}
+
+bool IsGameTimeHeld() { return clocks.holds > 0; }
+
 std::int64_t FrameCount() { return clocks.frames; }
 std::int64_t PhysicsStepCount() { return clocks.steps; }
 float PhysicsStepFraction() { return Clamp01(static_cast<float>(clocks.unstepped) / kPhysicsStep); }
@@ -54,7 +62,7 @@ namespace timekeeping {
 void BeginFrame(float realSeconds) {
   ++clocks.frames;
   clocks.realFrameSeconds = Clamp(realSeconds, 0.0f, kLongestFrame);
-  clocks.frameSeconds = clocks.realFrameSeconds * clocks.scale;
+  clocks.frameSeconds = IsGameTimeHeld() ? 0 : clocks.realFrameSeconds * clocks.scale;
   clocks.realTime += clocks.realFrameSeconds;
   clocks.gameTime += clocks.frameSeconds;
   clocks.unstepped += clocks.frameSeconds;

@@ -23,6 +23,18 @@ double Now(Clock clock);
 void SetTimeScale(float scale);
 float TimeScale();
 
+// While one lives, game time stands still whatever the scale, as the game does behind something
+// that covers all of it. Takes effect with the next frame.
+class GameTimeHold {
+ public:
+  GameTimeHold();
+  ~GameTimeHold();
+  GameTimeHold(const GameTimeHold&) = delete;
+  GameTimeHold& operator=(const GameTimeHold&) = delete;
+};
+
+bool IsGameTimeHeld();
+
 std::int64_t FrameCount();
 std::int64_t PhysicsStepCount();
 // How far this frame lies between the last physics step and the next, from 0 to 1.

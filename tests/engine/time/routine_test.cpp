@@ -44,6 +44,26 @@ TEST_F(RoutineTest, APauseHoldsGameSecondsAndStepsButNotRealSeconds) {
   EXPECT_EQ(std::tuple(game, real, steps), std::tuple(1, 1, 1));
 }
 
+TEST_F(RoutineTest, AHoldStopsGameTimeWhateverTheScaleUntilItsLastHolderLetsGo) {
+  auto& owner = Make().Add<Component>();
+  int game = 0, real = 0, steps = 0;
+  auto outer = std::make_unique<GameTimeHold>();
+  auto inner = std::make_unique<GameTimeHold>();
+  Step();
+  const double heldAt = GameTime();
+  owner.StartRoutine(CountAfter(Seconds(0.5f), &game));
+  owner.StartRoutine(CountAfter(RealSeconds(0.5f), &real));
+  owner.StartRoutine(CountAfter(NextPhysicsStep(), &steps));
+  SetTimeScale(2);
+  inner.reset();
+  Step(60);
+  EXPECT_EQ(std::tuple(game, real, steps, GameTime(), FrameSeconds()),
+            std::tuple(0, 1, 0, heldAt, 0.0f));
+  outer.reset();
+  Step(16);
+  EXPECT_EQ(std::tuple(game, real, steps), std::tuple(1, 1, 1));
+}
+
 TEST_F(RoutineTest, TheFirstStepRunsAtOnceAndOthersCanBeAwaited) {
   auto& owner = Make().Add<Component>();
   int count = 0, after = 0;
