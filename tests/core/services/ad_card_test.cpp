@@ -1,4 +1,6 @@
 #include "core/services/manager_ads.h"
+#include "core/utils/delay.h"
+#include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "platform/json_node.h"
 #include "support/play_test.h"
@@ -29,6 +31,22 @@ TEST_F(AdCardTest, TheGameStandsStillBehindTheCardInEveryModeAndRunsOnAfterIt) {
       EXPECT_GT(GameTime(), heldAt + 0.5);
     }
   }
+}
+
+// What waits on play time goes on in a pause, but not behind the card: neither a coin lying on the
+// floor nor a delayed act.
+TEST_F(AdCardTest, PlayTimeStandsStillBehindTheCard) {
+  Play(
+      "start zen 1\n spawn money.Gem8 0 -1\n wait 3.5\n expect tank.money.0.record.isReachBottom "
+      "true");
+  bool isDone = false;
+  DoDelay(SceneRoot().AddChild("Delaying").Add<Component>(), 1, [&isDone] { isDone = true; });
+  ManagerAds::ShowAdInterstitial();
+  Play("wait 30\n expect shows.AdCard true\n expect tank.money.0.record.isCollected false");
+  EXPECT_FALSE(isDone);
+  Play("press AdCard/ButtonClose\n until-gone AdCard\n wait 1.1");
+  EXPECT_TRUE(isDone);
+  Play("wait 8\n expect tank.money []");
 }
 
 }  // namespace
