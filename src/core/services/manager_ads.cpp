@@ -1,7 +1,5 @@
 #include "core/services/manager_ads.h"
 
-#include <optional>
-
 #include "core/audio/sound.h"
 #include "core/localization/terms.h"
 #include "core/state/cs_services.h"
@@ -9,7 +7,6 @@
 #include "core/ui/alert.h"
 #include "core/ui/toast.h"
 #include "engine/scene/scene.h"
-#include "engine/time/clock.h"
 #include "platform/advertising.h"
 #include "platform/analytics.h"
 #include "platform/platform.h"
@@ -35,10 +32,7 @@ void Load(AdKind kind) {
   }
 }
 
-// One advertisement on show. It belongs to no scene, so the music and the game's time return
-// whatever happens there. Nothing of the game goes on behind a full-screen advertisement: game time
-// stands still from its opening to its end. A reward is paid as it is earned, but what that sets
-// going on game time waits for the end.
+// One advertisement on show. It belongs to no scene, so the music returns whatever happens there.
 class Showing : public Component {
  public:
   Showing(AdKind kind, Action onReward, Action onNoReward)
@@ -52,7 +46,7 @@ class Showing : public Component {
 
  private:
   void Opened() {
-    hold_.emplace();
+    didOpen_ = true;
     StopMusic(false);
   }
 
@@ -62,8 +56,7 @@ class Showing : public Component {
   }
 
   void Ended(AdEnd /*end*/) {
-    if (hold_) ResumeMusic(true);
-    hold_.reset();
+    if (didOpen_) ResumeMusic(true);
     Load(kind_);
     Object().Destroy();
     onNoReward_();
@@ -72,7 +65,7 @@ class Showing : public Component {
   AdKind kind_;
   Action onReward_;
   Action onNoReward_;
-  std::optional<GameTimeHold> hold_;
+  bool didOpen_ = false;
 };
 
 void Show(AdKind kind, Action onReward, Action onNoReward) {

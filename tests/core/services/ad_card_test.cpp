@@ -34,14 +34,18 @@ TEST_F(AdCardTest, TheGameStandsStillBehindTheCardInEveryModeAndRunsOnAfterIt) {
 }
 
 // What waits on play time goes on in a pause, but not behind the card: neither a coin lying on the
-// floor nor a delayed act.
-TEST_F(AdCardTest, PlayTimeStandsStillBehindTheCard) {
+// floor nor a delayed act. Nothing moves from the frame in which the card is asked for.
+TEST_F(AdCardTest, PlayTimeStandsStillBehindTheCardFromTheFrameItIsAskedFor) {
   Play(
       "start zen 1\n spawn money.Gem8 0 -1\n wait 3.5\n expect tank.money.0.record.isReachBottom "
       "true");
   bool isDone = false;
   DoDelay(SceneRoot().AddChild("Delaying").Add<Component>(), 1, [&isDone] { isDone = true; });
   ManagerAds::ShowAdInterstitial();
+  const double askedAt = GameTime();
+  const double playAskedAt = PlayTime();
+  Play("step 1");
+  EXPECT_EQ(std::pair(GameTime(), PlayTime()), std::pair(askedAt, playAskedAt));
   Play("wait 30\n expect shows.AdCard true\n expect tank.money.0.record.isCollected false");
   EXPECT_FALSE(isDone);
   Play("press AdCard/ButtonClose\n until-gone AdCard\n wait 1.1");
