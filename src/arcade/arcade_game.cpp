@@ -116,7 +116,7 @@ Routine ArcadeGame::ShowResult(float delay) {
   kepLevelComplete.textScore->SetText(std::to_string(score));
   kepLevelComplete.textBest->SetText(std::to_string(highScore_));
 
-  co_await RealSeconds(kRewardDelay);
+  co_await PlaySeconds(kRewardDelay);
   PayOnce();
 }
 

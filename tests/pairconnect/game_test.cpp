@@ -128,7 +128,8 @@ TEST_F(PairsGame, LongBotClearsEveryLevelAndEndsAtTheList) {
       if (HasFailure()) return;
     }
   }
-  Play("until PanelLevels");
+  // The list comes in once the advertisement that follows the last level has been closed.
+  Play("wait-press AdCard/ButtonClose\nuntil PanelLevels");
 }
 
 }  // namespace

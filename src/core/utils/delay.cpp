@@ -7,7 +7,7 @@ namespace {
 
 Routine Delayed(float seconds, std::function<void()> action) {
   for (float elapsed = 0; elapsed < seconds;) {
-    elapsed += RealFrameSeconds();
+    elapsed += PlayFrameSeconds();
     co_await NextFrame();
   }
   action();

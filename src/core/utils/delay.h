@@ -8,8 +8,9 @@
 namespace mirt {
 namespace UtilsMirt {
 
-// Runs the action after that much real time, unless its owner has been destroyed, deactivated or
-// told to stop its routines by then. With no time to wait it runs inside this call.
+// Runs the action after that much play time (which goes on in a pause but not behind an
+// advertisement), unless its owner has been destroyed, deactivated or told to stop its routines by
+// then. With no time to wait it runs inside this call.
 //
 //   DoDelay(*this, 0.5f, [this] { Close(); });
 //   DoDelay(*this, 0.5f, &Popup::Close);

@@ -91,7 +91,7 @@ Routine Boss::SlowMotion() {
   if (TimeScale() == 0) co_return;
   SetTimeScale(kSlowMotionScale);
   isSlowingTime_ = true;
-  co_await RealSeconds(kSlowMotionSeconds);
+  co_await PlaySeconds(kSlowMotionSeconds);
   EndSlowMotion();
 }
 
@@ -102,11 +102,11 @@ void Boss::EndSlowMotion() {
 void Boss::OnDestroy() { EndSlowMotion(); }
 
 Routine Boss::Explode() {
-  co_await RealSeconds(kSecondsToExplosion);
+  co_await PlaySeconds(kSecondsToExplosion);
   if (GB.isQuittingFromPaused) co_return;
   ShowVfx(ManagerResource::vfxExplosionMegaBlue, WeakPoint(), {1, 1}, kExplosionSeconds);
 
-  co_await RealSeconds(kExplosionGatherSeconds);
+  co_await PlaySeconds(kExplosionGatherSeconds);
   if (GB.isQuittingFromPaused) co_return;
   Jolt(Blow::Big);
   if (!UtilsMirt::isVirtualTank()) DropLoot(Position());

@@ -12,11 +12,14 @@ constexpr int kHighestFrameRate = 240;
 
 struct Clocks {
   double gameTime = 0;
+  double playTime = 0;
   double realTime = 0;
   double unstepped = 0;
   float frameSeconds = 0;
+  float playFrameSeconds = 0;
   float realFrameSeconds = 0;
   float scale = 1;
+  int holds = 0;
   std::int64_t frames = 0;
   std::int64_t steps = 0;
   bool isInStep = false;
@@ -28,17 +31,44 @@ Clocks clocks;
 }  // namespace
 
 float FrameSeconds() { return clocks.isInStep ? kPhysicsStep : clocks.frameSeconds; }
+float PlayFrameSeconds() { return clocks.playFrameSeconds; }
 float RealFrameSeconds() { return clocks.realFrameSeconds; }
 float FrameSeconds(Clock clock) {
-  return clock == Clock::Game ? FrameSeconds() : RealFrameSeconds();
+  switch (clock) {
+    case Clock::Game:
+      return FrameSeconds();
+    case Clock::Play:
+      return PlayFrameSeconds();
+    case Clock::Real:
+      return RealFrameSeconds();
+  }
+  return RealFrameSeconds();
 }
 
 double GameTime() { return clocks.isInStep ? clocks.gameTime - clocks.unstepped : clocks.gameTime; }
+double PlayTime() { return clocks.playTime; }
 double RealTime() { return clocks.realTime; }
-double Now(Clock clock) { return clock == Clock::Game ? GameTime() : RealTime(); }
+double Now(Clock clock) {
+  switch (clock) {
+    case Clock::Game:
+      return GameTime();
+    case Clock::Play:
+      return PlayTime();
+    case Clock::Real:
+      return RealTime();
+  }
+  return RealTime();
+}
 
 void SetTimeScale(float scale) { clocks.scale = scale > 0 ? scale : 0; }
 float TimeScale() { return clocks.scale; }
+
+GameTimeHold::GameTimeHold() { ++clocks.holds; }
+GameTimeHold::~GameTimeHold() {
+  if (clocks.holds > 0) --clocks.holds;
+}
+
+bool IsGameTimeHeld() { return clocks.holds > 0; }
 
 std::int64_t FrameCount() { return clocks.frames; }
 std::int64_t PhysicsStepCount() { return clocks.steps; }
@@ -54,8 +84,10 @@ namespace timekeeping {
 void BeginFrame(float realSeconds) {
   ++clocks.frames;
   clocks.realFrameSeconds = Clamp(realSeconds, 0.0f, kLongestFrame);
-  clocks.frameSeconds = clocks.realFrameSeconds * clocks.scale;
+  clocks.playFrameSeconds = IsGameTimeHeld() ? 0 : clocks.realFrameSeconds;
+  clocks.frameSeconds = clocks.playFrameSeconds * clocks.scale;
   clocks.realTime += clocks.realFrameSeconds;
+  clocks.playTime += clocks.playFrameSeconds;
   clocks.gameTime += clocks.frameSeconds;
   clocks.unstepped += clocks.frameSeconds;
 }

@@ -62,6 +62,7 @@ Wait NextFrame() { return {.firstFrame = FrameCount() + 1}; }
 Wait EndOfFrame() { return {.phase = RoutinePhase::EndOfFrame}; }
 Wait NextPhysicsStep() { return {.phase = RoutinePhase::PhysicsStep}; }
 Wait Seconds(float seconds) { return After(Clock::Game, seconds); }
+Wait PlaySeconds(float seconds) { return After(Clock::Play, seconds); }
 Wait RealSeconds(float seconds) { return After(Clock::Real, seconds); }
 Wait Until(std::function<bool()> condition) { return {.condition = std::move(condition)}; }
 Wait While(std::function<bool()> condition) {

@@ -82,8 +82,9 @@ Wait NextFrame();
 Wait EndOfFrame();
 // Goes on right after the next physics step.
 Wait NextPhysicsStep();
-// Both last at least until the next frame.
+// Each lasts at least until the next frame.
 Wait Seconds(float seconds);
+Wait PlaySeconds(float seconds);
 Wait RealSeconds(float seconds);
 // Both ask at once, and then every frame.
 Wait Until(std::function<bool()> condition);

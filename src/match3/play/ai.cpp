@@ -69,7 +69,7 @@ Items AI::IsItemPredicted(ItemsTypes kind) {
   const std::optional<Hint> hint = PredictCombine(LevelManager::THIS->Field()->Snapshot(), kind);
   if (!hint) return {};
   Items items = Adopt(*hint);
-  items.emplace_back(LevelManager::THIS->Field()->GetItem(hint->move.to));
+  items.push_back(partnerItem);
   return items;
 }
 
@@ -77,6 +77,7 @@ Items AI::Adopt(const Hint& hint) {
   Items items;
   for (const Coord at : hint.items) items.emplace_back(LevelManager::THIS->Field()->GetItem(at));
   tipItem = items.front();
+  partnerItem = LevelManager::THIS->Field()->GetItem(hint.move.to);
   vDirection = ToWorld(hint.move.to - hint.move.from);
   return items;
 }

@@ -23,7 +23,8 @@ class AI : public Component {
 
   std::vector<Handle<Item>> currentPreCombine;  // The one to move comes first.
   Handle<Item> tipItem;
-  Vec2 vDirection;  // One cell long, in the world.
+  Handle<Item> partnerItem;  // The one that the tip changes places with.
+  Vec2 vDirection;           // One cell long, in the world.
 
  private:
   Routine Search();

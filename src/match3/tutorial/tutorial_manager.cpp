@@ -91,7 +91,10 @@ void TutorialManager::ShowItems(Items items, std::string instruction) {
   }
   AI& ai = *Driver().ai;
   ai.Stop();  // Or it might go on to hint at another move.
-  ai.tipItem->tutorialUsableItem = true;
+  // The move is the same swap whichever of its two pieces is dragged.
+  for (Item* usable : {ai.tipItem.Get(), ai.partnerItem.Get()}) {
+    if (usable) usable->tutorialUsableItem = true;
+  }
   Driver().tutorialTime = true;
   sweeping_ = StartRoutine(SweepHand(ai.tipItem, ai.vDirection));
   if (IsIn(GameState::Playing)) Driver().SetGameStatus(GameState::Tutorial);

@@ -102,7 +102,7 @@ void GameController::OnPair(const Path& path, CellItem& first, CellItem& second)
 
 Routine GameController::RemovePair(Handle<CellItem> first, Handle<CellItem> second) {
   ++pairsUnderWay_;
-  co_await RealSeconds(kPairSeconds);
+  co_await PlaySeconds(kPairSeconds);
   for (CellItem* item : {first, second}) {
     ShowSparkle(*effectLayer, item->Object().LocalPosition());
     gridParent->Return(item->Object());

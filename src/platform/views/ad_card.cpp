@@ -1,3 +1,4 @@
+#include "engine/time/clock.h"
 #include "kit/kit.h"
 #include "platform/kit_panels.h"
 #include "platform/views/panel_frame.h"
@@ -8,7 +9,8 @@ namespace {
 constexpr kit::PopupMotion kMotion{
     .entrance = kit::Entrance::None, .dimIn = 0.25f, .dimOut = 0.25f, .fadesPanel = true};
 
-// Counts down to the reward. Its end ends the advertisement.
+// Counts down to the reward. Its end ends the advertisement. Nothing of the game goes on behind the
+// card: it holds game time from the frame it is asked for until it is gone.
 class AdTimer : public Component {
  public:
   AdTimer(std::unique_ptr<AdCard> card, std::string earned)
@@ -38,6 +40,7 @@ class AdTimer : public Component {
 
   std::unique_ptr<AdCard> card_;
   std::string earned_;
+  GameTimeHold hold_;
 };
 
 void AddPoster(SceneObject& panel, const AdPoster& poster) {

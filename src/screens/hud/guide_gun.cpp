@@ -47,7 +47,7 @@ void GuideGun::ShowGuideChest(bool isUpsideDown, std::string text, int indexSlot
 }
 
 Routine GuideGun::HideSlotHintAfter(float seconds) {
-  co_await RealSeconds(seconds);
+  co_await PlaySeconds(seconds);
   HideGuideChest(indexSlotCurrent);
 }
 
@@ -77,9 +77,9 @@ Routine GuideGun::TeachShooting() {
   ScaleOut(*goGuideEnableGun);
   co_await Seconds(kAnimSeconds);
   ScaleIn(*goGuideTapAnywhere);
-  co_await RealSeconds(kTapHintSeconds);
+  co_await PlaySeconds(kTapHintSeconds);
   ScaleOut(*goGuideTapAnywhere);
-  co_await RealSeconds(kShootingSeconds);
+  co_await PlaySeconds(kShootingSeconds);
   ShowGunHint(ScriptLocalization::aGuide_Gun_Disable());
 }
 

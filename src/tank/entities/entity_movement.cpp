@@ -29,7 +29,7 @@ bool WalksAtOwnPace(E_PetId id) {
 }
 
 Routine ShakeOnLanding() {
-  co_await RealSeconds(kLandingShakeDelay);
+  co_await PlaySeconds(kLandingShakeDelay);
   if (!GB.isQuittingFromPaused) UtilsMirt::CameraShake(CS::CAMERA_SHAKE_TYPE__JUMP_BIG);
 }
 

@@ -58,7 +58,7 @@ void Fish::UpdateDropMoney() {
 Routine Fish::GonnaDrop() {
   if (IsBottomHunter(fishType)) dropTimer = kNoDrop;
   ShowEffectDrop();
-  co_await RealSeconds(kSecondsToDrop);
+  co_await PlaySeconds(kSecondsToDrop);
   if (GB.isQuittingFromPaused) co_return;
   if (!IsValidToDrop()) {
     StopEffectDrop();

@@ -145,7 +145,7 @@ void Fish::FixedUpdateDead() {
 }
 
 Routine Fish::FadeFromFloor() {
-  co_await RealSeconds(kLieOnFloorSeconds);
+  co_await PlaySeconds(kLieOnFloorSeconds);
   if (mEntitySaved->isDead && !GB.isQuittingFromPaused) GoneNow();
 }
 

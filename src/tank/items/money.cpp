@@ -96,12 +96,13 @@ void Money::OnCollisionStay(Collider& other) {
   StartRoutine(ExpireOnGround());
 }
 
-// Real time, so that pausing does not keep a coin lying on the floor.
+// Play time, so that pausing does not keep a coin lying on the floor, while one that lies behind an
+// advertisement is still there after it.
 Routine Money::ExpireOnGround() {
-  co_await RealSeconds(kGroundWait);
+  co_await PlaySeconds(kGroundWait);
   if (std::exchange(mMoneySaved->isCollected, true)) co_return;
   tween::Fade(*mRenderer, 0, kGroundFade);
-  co_await RealSeconds(kGroundRemoval);
+  co_await PlaySeconds(kGroundRemoval);
   DestroyManually();
 }
 
@@ -117,7 +118,7 @@ void Money::Collect() {
 
 Routine Money::FlyToBar() {
   tween::Move(Object(), BarMoneyGreenPosition(), kFlightSeconds).Curve(Ease::OutQuad);
-  co_await RealSeconds(kFlightFadeDelay);
+  co_await PlaySeconds(kFlightFadeDelay);
   tween::Fade(*mRenderer, 0, kFlightFade).Then(*this, &Money::Credit);
 }
 

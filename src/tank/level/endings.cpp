@@ -51,26 +51,26 @@ void ThrowConfetti(const ChestReward& chest) {
 
 // The chest's own routine, so that it ends if the chest goes before it opens.
 Routine OpenChest(Handle<ManagerGame> level, Handle<ChestReward> chest) {
-  co_await RealSeconds(kRestAfterLanding);
+  co_await PlaySeconds(kRestAfterLanding);
   chest->Init();
   chest->Open();
   tween::After(*chest, kConfettiAt, [chest] { ThrowConfetti(*chest); });
   tween::After(*chest, kFanfareAt, [] { PlaySound(acSound_Reward_Short); });
 
-  co_await RealSeconds(kCollectAt);
+  co_await PlaySeconds(kCollectAt);
   chest->ShowButtonCollect();
   tween::Fade(*level->hud->cgBarMoneyGreen, 0, kBarFadeSeconds);
   tween::Fade(*level->hud->cgBarScore, 0, kBarFadeSeconds);
 }
 
 Routine DropChest(Handle<ManagerGame> level) {
-  co_await RealSeconds(kChestDelay);
+  co_await PlaySeconds(kChestDelay);
   const Handle<ChestReward> chest = UtilsMirt::ShowPopupTemplate(BuildChestReward);
   chest->action = {*level, [level, chest] { chest->StartRoutine(OpenChest(level, chest)); }};
 }
 
 Routine OpenFailedScreen(Handle<ManagerGame> level) {
-  co_await RealSeconds(kFailedScreenDelay);
+  co_await PlaySeconds(kFailedScreenDelay);
   level->HideContentUnderlying();
   UtilsMirt::ShowStageFailed();
 }

@@ -28,20 +28,45 @@ Routine Nest(Routine inner, int* count, std::shared_ptr<int> /*held*/) {
   *count *= 10;
 }
 
-TEST_F(RoutineTest, APauseHoldsGameSecondsAndStepsButNotRealSeconds) {
+TEST_F(RoutineTest, APauseHoldsGameSecondsAndStepsButNotPlayOrRealSeconds) {
   auto& owner = Make().Add<Component>();
-  int game = 0, real = 0, steps = 0;
+  int game = 0, play = 0, real = 0, steps = 0;
   SetTimeScale(0);
   owner.StartRoutine(CountAfter(Seconds(0.5f), &game));
+  owner.StartRoutine(CountAfter(PlaySeconds(0.5f), &play));
   owner.StartRoutine(CountAfter(RealSeconds(0.5f), &real));
   owner.StartRoutine(CountAfter(NextPhysicsStep(), &steps));
   Step(29);
-  EXPECT_EQ(real, 0);
+  EXPECT_EQ(std::tuple(play, real), std::tuple(0, 0));
   Step();
-  EXPECT_EQ(std::tuple(game, real, steps), std::tuple(0, 1, 0));
+  EXPECT_EQ(std::tuple(game, play, real, steps), std::tuple(0, 1, 1, 0));
   SetTimeScale(2);
   Step(15);
-  EXPECT_EQ(std::tuple(game, real, steps), std::tuple(1, 1, 1));
+  EXPECT_EQ(std::tuple(game, play, real, steps), std::tuple(1, 1, 1, 1));
+}
+
+TEST_F(RoutineTest, AHoldStopsGameAndPlayTimeWhateverTheScaleUntilItsLastHolderLetsGo) {
+  auto& owner = Make().Add<Component>();
+  int game = 0, play = 0, real = 0, steps = 0;
+  auto outer = std::make_unique<GameTimeHold>();
+  auto inner = std::make_unique<GameTimeHold>();
+  Step();
+  const double heldAt = GameTime();
+  const double playHeldAt = PlayTime();
+  owner.StartRoutine(CountAfter(Seconds(0.5f), &game));
+  owner.StartRoutine(CountAfter(PlaySeconds(0.5f), &play));
+  owner.StartRoutine(CountAfter(RealSeconds(0.5f), &real));
+  owner.StartRoutine(CountAfter(NextPhysicsStep(), &steps));
+  SetTimeScale(2);
+  inner.reset();
+  Step(60);
+  EXPECT_EQ(std::tuple(game, play, real, steps), std::tuple(0, 0, 1, 0));
+  EXPECT_EQ(
+      std::tuple(GameTime(), PlayTime(), FrameSeconds(Clock::Game), FrameSeconds(Clock::Play)),
+      std::tuple(heldAt, playHeldAt, 0.0f, 0.0f));
+  outer.reset();
+  Step(30);
+  EXPECT_EQ(std::tuple(game, play, real, steps), std::tuple(1, 1, 1, 1));
 }
 
 TEST_F(RoutineTest, TheFirstStepRunsAtOnceAndOthersCanBeAwaited) {

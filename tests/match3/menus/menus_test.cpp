@@ -1,10 +1,12 @@
 #include "core/persistence/save.h"
 #include "engine/scene/scene.h"
 #include "match3/board/field_board.h"
+#include "match3/board/square.h"
 #include "match3/boards.h"
 #include "match3/economy/boosts.h"
 #include "match3/economy/init_script.h"
 #include "match3/pieces/item_kinds.h"
+#include "match3/play/ai.h"
 #include "match3/play/level_manager.h"
 #include "match3/wheel/bonus_spin.h"
 #include "support/play_test.h"
@@ -47,7 +49,7 @@ TEST_F(Match3Menus, TheWheelPaysTheSlotUnderItsPointerBeforeItStops) {
   }
 }
 
-TEST_F(Match3Menus, OnlyTheLessonsPieceCanBeTouched) {
+TEST_F(Match3Menus, OnlyTheLessonsPiecesCanBeTouched) {
   StartLevel({.pieces = "0 0 . 0 . / . . 0 . . / . . . . . / 1 1 . 1 .",
               .levelLines = "moves 9; goal collect 2 99; lesson striped"});
   Play(R"(expect shows.Tutorial true
@@ -56,6 +58,30 @@ TEST_F(Match3Menus, OnlyTheLessonsPieceCanBeTouched) {
           swap 2 1 2 0
           until-gone Tutorial
           expect board has {"state": "Playing", "limit": 8})");
+}
+
+// Either piece of the lesson's move plays it: a player drags the one that is nearer to hand.
+TEST_F(Match3Menus, EveryLessonsSwapPlaysFromEitherOfItsPieces) {
+  const std::pair<std::string_view, std::string_view> lessons[] = {
+      {"match", "0 . 0 . . / . 0 . . . / . . . . . / . . . . ."},
+      {"time-bomb", "0 . 0 . . / . 0 . . . / . . . . . / . . . . 2t"},
+      {"striped", "0 0 . 0 . / . . 0 . . / . . . . . / . . . . ."},
+      {"package", ". 0 . . . / . 0 . . . / . . 0 0 . / . 0 . . ."}};
+  for (const auto& [lesson, pieces] : lessons) {
+    for (const bool isFromTip : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} from the {}", lesson, isFromTip ? "tip" : "other piece"));
+      StartLevel({.pieces = pieces,
+                  .levelLines = fmt::format("moves 9; goal collect 2 99; lesson {}", lesson)});
+      Play("expect shows.Tutorial true");
+      const AI& ai = *LevelManager::THIS->ai;
+      Coord from = ai.tipItem->square->at;
+      Coord to = ai.partnerItem->square->at;
+      if (!isFromTip) std::swap(from, to);
+      Play(fmt::format("swap {} {} {} {}\n until-gone Tutorial", from.col, from.row, to.col,
+                       to.row));
+      Play(R"(expect board has {"state": "Playing", "limit": 8})");
+    }
+  }
 }
 
 // The yellow match drops the red piece above it into the shape that the lesson waits for.

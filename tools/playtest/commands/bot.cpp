@@ -30,7 +30,7 @@ void Play(Session& session, Arguments& arguments, Answer& answer) {
     if (hand.IsReady()) bot->Act(hand);
     if (FrameCount() == frame) session.Step();
     if (SceneName() != scene) Fail("{} was left before its result", scene);
-    if (TimeScale() > 0) lastMoving = RealTime();
+    if (TimeScale() > 0 && !IsGameTimeHeld()) lastMoving = RealTime();
     if (RealTime() - lastMoving > kLongestStandstill) Fail("the game stays paused");
   }
   answer.Add("won", standing.isWon)

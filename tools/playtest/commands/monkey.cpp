@@ -65,9 +65,10 @@ void LeaveAndReturn(Session& session, Tour&) {
   session.GetEngine().EnterForeground();
 }
 
-// A lesson waits for the one right move. Where no bot plays, this does nothing.
+// A lesson waits for the one right move. Where no bot plays, this does nothing, and nor does it
+// while game time stands still.
 void PlayProperly(Session& session, Tour&) {
-  if (TimeScale() > 0) session.Run("bot 1");
+  if (TimeScale() > 0 && !IsGameTimeHeld()) session.Run("bot 1");
 }
 
 struct Antic {
