@@ -8,8 +8,7 @@ namespace {
 // Calls `use(field, pathBelowIt)` for the field of `GB` that the path starts with.
 template <class Use>
 void WithField(std::string_view path, Use use) {
-  const std::string_view wanted = path.substr(0, path.find('.'));
-  const std::string_view below = path.substr(std::min(wanted.size() + 1, path.size()));
+  const auto [wanted, below] = FirstStep(path);
   bool isFound = false;
   ForEachField(GB, [&](std::string_view name, auto& field) {
     if (name != wanted) return;

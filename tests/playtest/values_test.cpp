@@ -1,0 +1,62 @@
+#include "core/state/gb.h"
+#include "creatures/bosses/boss.h"
+#include "platform/platform.h"
+#include "support/play_test.h"
+#include "tank/entities/entity.h"
+
+namespace mirt {
+namespace {
+
+class ValuesTest : public PlayTest {
+ protected:
+  // The answer's error, or an empty text when the command was ok.
+  std::string ErrorOf(std::string_view line) {
+    const json::Node answer = GetSession().Run(line);
+    const json::Node* error = answer.Find("error");
+    return error ? platform::As<std::string>(error->Scalar()).value_or("?") : "";
+  }
+};
+
+TEST_F(ValuesTest, AMemberOfAStoredRecordIsSetInsideItsKey) {
+  Play(
+      "start menu\n set save.ksDailyRewards.1.quantity 5\n expect save.ksDailyRewards.1.quantity "
+      "5");
+  EXPECT_FALSE(platform::Services().GetSaveStore().Has("ksDailyRewards.1.quantity"));
+  GetSession().Relaunch();
+  Play("until MainMenu\n expect GB.dailyRewards.1.quantity 5");
+}
+
+TEST_F(ValuesTest, ASetThatCannotApplySaysSoAndChangesNothing) {
+  Play("start menu");
+  const std::string before = platform::NodeToJson(Play("get GB.vtTanks"));
+  const std::string_view kRefused[] = {
+      "set save.ksDailyRewards.9.quantity 5",   // no such element
+      "set save.ksPlayerLevel.stars 1",         // a number has no members
+      "set GB.vtTanks.0.idBackdropp 1",         // no such field
+      R"(set GB.vtTanks.0 {"idBackdropp":1})",  // nor inside a record
+      R"(set GB.vtTanks [{"idBackdrop":1,"x":2}])",
+      "set GB.vtTanks.0.idBackdrop 1.5",  // not a whole number
+      R"(set GB.dateNext "12 o'clock")",  // read only as far as the digits
+  };
+  for (const std::string_view line : kRefused) EXPECT_NE(ErrorOf(line), "") << line;
+  EXPECT_EQ(platform::NodeToJson(Play("get GB.vtTanks")), before);
+  Play("expect save.ksDailyRewards.0.quantity 100");
+}
+
+TEST_F(ValuesTest, ARecordThatALiveObjectSharesIsChangedInPlace) {
+  Play("start adventure 10\n spawn boss.Two 2 2\n wait 1\n set GB.bossAdventure.0.health 7");
+  ASSERT_EQ(GB.bossCurrent.size(), 1u);
+  const Boss& boss = *GB.bossCurrent.front()->bossComp;
+  EXPECT_EQ(boss.mBossSaved->health, 7);
+  EXPECT_EQ(boss.mBossSaved, GB.bossAdventure.front());
+  Play("expect tank.bosses.0.record.health 7");
+
+  // Records can be set whole, but a list cannot lose one that a live boss holds.
+  Play(R"(set GB.bossAdventure.0 {"health":9})");
+  EXPECT_EQ(boss.mBossSaved->health, 9);
+  EXPECT_NE(ErrorOf("set GB.bossAdventure []"), "");
+  EXPECT_EQ(GB.bossAdventure.size(), 1u);
+}
+
+}  // namespace
+}  // namespace mirt
