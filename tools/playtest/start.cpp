@@ -2,12 +2,14 @@
 
 #include "core/persistence/stored_keys.h"
 #include "core/scenes/navigation.h"
+#include "core/services/cross_promo.h"
 #include "core/services/manager_ads.h"
 #include "core/startup/initer_once.h"
 #include "core/startup/splash.h"
 #include "core/state/gb.h"
 #include "engine/scene/scene.h"
 #include "playtest/session.h"
+#include "screens/settings/popup_language.h"
 
 namespace mirt::playtest {
 namespace {
@@ -28,6 +30,12 @@ void FinishStartUp(Session& session) {
   SaveField(GB.optionPrivacyDidChange);
   GB.triggerSync = true;
   GB.launchTimes = 1;  // For this run only: on later launches the calendar covers the menu.
+  // What the first launch's language popup asks for on its way.
+  if (GB.is1stLaunch && GB.didAllowNotification) ScheduleDailyReminder();
+  // The splash starts advertising only after its title, by when the remote configuration, which
+  // may switch it off, has come.
+  const auto isAnswered = [] { return !CrossPromo::Instance().IsLoadingRemoteData(); };
+  if (!session.WaitUntil(isAnswered, kPatience)) Fail("the remote configuration did not answer");
   ManagerAds::InitAds();
 }
 

@@ -1,0 +1,43 @@
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "core/state/gb.h"
+#include "support/loopback_server.h"
+#include "support/play_test.h"
+
+namespace mirt {
+namespace {
+
+constexpr std::string_view kAdsLoaded = R"(expect services has {"service":"ads","action":"load"})";
+constexpr std::string_view kReminder =
+    R"(expect services has {"action":"schedule","detail":"id_Noti1"})";
+
+class StartTest : public PlayTest {};
+
+// Reached by the presses of a first launch or by `start`, the menu is the same.
+TEST_F(StartTest, AStartDoesWhatTheFirstLaunchDoesOnItsWay) {
+  LoopbackServer server;
+  server.Serve("/no-ads",
+               R"({"appName":"Remote","isOnAdsInterstitial":false,"isOnAdsRewarded":false})");
+  server.Start();
+  WriteSettings(fmt::format(R"({{"remoteConfigLinks":["{}"]}})", server.Link("/no-ads")));
+  constexpr std::string_view kPresses = R"(wait-press PopupLanguage/ButtonOk
+                                           wait-press SliderAge
+                                           wait-press PopupAge/ButtonOk
+                                           wait-press PopupPrivacyOptions/ButtonOk
+                                           until MainMenu)";
+  for (const std::string_view way : {kPresses, std::string_view("start menu")}) {
+    Play(way);
+    EXPECT_FALSE(GB.IS_ON_ADS_REWARDED) << way;
+    EXPECT_NE(GetSession().Run(kAdsLoaded).Find("error"), nullptr) << way;
+    Play(kReminder);
+    CloseGame();
+    for (const auto& entry : std::filesystem::directory_iterator(options.game.platform.dataDir)) {
+      if (entry.path().filename() != "settings.json") std::filesystem::remove_all(entry);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mirt
