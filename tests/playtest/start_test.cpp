@@ -5,6 +5,8 @@
 #include "core/state/gb.h"
 #include "support/loopback_server.h"
 #include "support/play_test.h"
+#include "tank/entities/entity.h"
+#include "tank/entities/fish.h"
 
 namespace mirt {
 namespace {
@@ -37,6 +39,20 @@ TEST_F(StartTest, AStartDoesWhatTheFirstLaunchDoesOnItsWay) {
       if (entry.path().filename() != "settings.json") std::filesystem::remove_all(entry);
     }
   }
+}
+
+// The menu renews the day on the way to a Zen tank, so that its first frame finds none to begin.
+TEST_F(StartTest, AZenTankIsEnteredOnTheDayThatTheMenuHasSeen) {
+  Play("start zen\n wait 1");
+  Fish& goldie = *GB.fishCurrent_All.front()->fishComp;
+  goldie.EatVTTank();
+  Play(R"(wait-press Slot7
+          until MainMenu
+          expect GB.fishVTTank.0.0.timesFedPerDay.0 1
+          start zen
+          wait 1
+          expect GB.fishVTTank.0.0.timesFedPerDay.0 1)");
+  Play(kAdsLoaded);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "playtest/start.h"
 
+#include "core/daily/daily_check.h"
 #include "core/persistence/stored_keys.h"
 #include "core/scenes/navigation.h"
 #include "core/services/cross_promo.h"
@@ -48,6 +49,8 @@ void Start(Session& session, Arguments& arguments, Answer& answer) {
 
   FinishStartUp(session);
   const std::string_view scene = mode->prepare(level);
+  // Every mode is reached from the main menu, which renews the day as it is set up.
+  UtilsMirt::CheckDaily();
   LoadScene(scene);
   AwaitScene(session, scene);
   if (mode->enter) mode->enter(session, level);
