@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -39,6 +40,18 @@ TEST_F(StartTest, AStartDoesWhatTheFirstLaunchDoesOnItsWay) {
       if (entry.path().filename() != "settings.json") std::filesystem::remove_all(entry);
     }
   }
+}
+
+// However late in the splash it comes.
+TEST_F(StartTest, AStartStartsAdvertisingOnce) {
+  Play("start menu");
+  GetSession().Relaunch();
+  Play(fmt::format("expect-within 10 {}\n start menu", kAdsLoaded.substr(7)));
+  const json::Node requests = *Play("get services").Find("value");
+  const auto isLoad = [](const json::Node& request) {
+    return platform::As<std::string>(request.Find("action")->Scalar()) == "load";
+  };
+  EXPECT_EQ(std::ranges::count_if(requests.children, isLoad), 2);
 }
 
 // The menu renews the day on the way to a Zen tank, so that its first frame finds none to begin.

@@ -19,8 +19,10 @@ constexpr float kPatience = 30;
 constexpr int kAge = 30;
 
 void FinishStartUp(Session& session) {
-  // Leaving any other scene by the back door would skip what it does on its way out.
-  if (!Splash::instance || UtilsMirt::IsLeavingScene()) session.Relaunch();
+  // Leaving any other scene by the back door would skip what it does on its way out, and a splash
+  // that has started advertising would have it started twice.
+  if (!Splash::instance || Splash::instance->IsProceeding() || UtilsMirt::IsLeavingScene())
+    session.Relaunch();
   if (!session.WaitUntil([] { return IniterOnce::instance->IsProfileLoaded(); }, kPatience)) {
     Fail("the profile was not loaded");
   }
