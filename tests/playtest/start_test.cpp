@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -52,6 +53,26 @@ TEST_F(StartTest, AStartStartsAdvertisingOnce) {
     return platform::As<std::string>(request.Find("action")->Scalar()) == "load";
   };
   EXPECT_EQ(std::ranges::count_if(requests.children, isLoad), 2);
+}
+
+// With no choice of pets, the level selector takes every pet, the newest first.
+TEST_F(StartTest, AnAdventureLevelHasThePetsThatTheLevelSelectorGivesIt) {
+  const auto pets = [] {
+    std::vector<E_PetId> kinds;
+    for (const auto& record : GB.petAdventure) kinds.push_back(record->petId);
+    return kinds;
+  };
+  for (const int level : {4, 6}) {
+    Play(fmt::format(R"(start menu {0}
+                        wait-press ButtonAdventure
+                        wait-press Level1-{0}
+                        until GameMirt)",
+                     level));
+    const std::vector<E_PetId> pressed = pets();
+    Play(fmt::format("start adventure {}", level));
+    EXPECT_EQ(pets(), pressed) << level;
+    EXPECT_GT(pressed.size(), 1u);
+  }
 }
 
 // The menu renews the day on the way to a Zen tank, so that its first frame finds none to begin.
