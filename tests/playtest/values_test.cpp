@@ -51,10 +51,11 @@ TEST_F(ValuesTest, ARecordThatALiveObjectSharesIsChangedInPlace) {
   EXPECT_EQ(boss.mBossSaved, GB.bossAdventure.front());
   Play("expect tank.bosses.0.record.health 7");
 
-  // Records can be set whole, but a list cannot lose one that a live boss holds.
+  // Records can be set whole, but a list whose records live objects hold keeps its length.
   Play(R"(set GB.bossAdventure.0 {"health":9})");
   EXPECT_EQ(boss.mBossSaved->health, 9);
   EXPECT_NE(ErrorOf("set GB.bossAdventure []"), "");
+  EXPECT_NE(ErrorOf(R"(set GB.bossAdventure [{"health":1},{"health":2}])"), "");
   EXPECT_EQ(GB.bossAdventure.size(), 1u);
 }
 

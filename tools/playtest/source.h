@@ -75,9 +75,8 @@ void AssignWhole(T& target, const json::Node& value) {
     const std::size_t count = value.children.size();
     if (count != target.size()) {
       if constexpr (json::Array<T>) Fail("the value has {} elements", target.size());
-      for (std::size_t i = count; i < target.size(); ++i) {
-        if (IsShared(target[i])) Fail("element {} belongs to a live object", i);
-      }
+      // A record more or less would make or remove no object.
+      if (IsShared(target)) Fail("live objects hold records of the list, so its length stays");
     }
     for (const json::Node& element : value.children) {
       auto trial = json::Blank<typename T::value_type>();
