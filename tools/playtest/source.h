@@ -68,8 +68,9 @@ bool IsShared(const T& value) {
 template <class T>
 void AssignWhole(T& target, const json::Node& value) {
   if constexpr (json::Pointer<T>) {
-    if (!target) Fail("the value is null");
-    AssignWhole(*target, value);
+    T record = target ? target : json::Blank<T>();
+    AssignWhole(*record, value);
+    target = std::move(record);
   } else if constexpr (HoldsShared<T>()) {
     if (value.kind != json::Node::Kind::Array) Fail("the value has the wrong form");
     const std::size_t count = value.children.size();
