@@ -1,5 +1,6 @@
 #include "core/state/gb.h"
 #include "creatures/bosses/boss.h"
+#include "engine/time/clock.h"
 #include "platform/platform.h"
 #include "support/play_test.h"
 #include "tank/entities/entity.h"
@@ -41,6 +42,18 @@ TEST_F(ValuesTest, ASetThatCannotApplySaysSoAndChangesNothing) {
   for (const std::string_view line : kRefused) EXPECT_NE(ErrorOf(line), "") << line;
   EXPECT_EQ(platform::NodeToJson(Play("get GB.vtTanks")), before);
   Play("expect save.ksDailyRewards.0.quantity 100");
+}
+
+// The frame rate is capped and the texts are translated once, at start-up: a field that only
+// start-up reads would change and be seen by nothing.
+TEST_F(ValuesTest, AFieldThatOnlyStartUpReadsIsRefused) {
+  Play("start menu");
+  const int cap = FrameRateCap();
+  for (const std::string_view line : {"set GB.FPS 30", R"(set GB.language "de")"})
+    EXPECT_NE(ErrorOf(line), "") << line;
+  Play(R"(expect GB.FPS 60
+          expect GB.language "en")");
+  EXPECT_EQ(FrameRateCap(), cap);
 }
 
 TEST_F(ValuesTest, ARecordThatALiveObjectSharesIsChangedInPlace) {

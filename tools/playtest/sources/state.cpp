@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/state/gb_fields.h"
 #include "engine/scene/scene.h"
 #include "playtest/source.h"
@@ -26,7 +28,15 @@ json::Node GetField(std::string_view path) {
   return value;
 }
 
+// Fields that only start-up reads: the frame rate is capped and the texts are translated once, and
+// later only the settings change them. The game would never see a value set here.
+constexpr std::string_view kReadAtStartUp[] = {"FPS", "language"};
+
 void SetField(std::string_view path, const json::Node& value) {
+  const std::string_view field = FirstStep(path).first;
+  if (std::ranges::find(kReadAtStartUp, field) != std::end(kReadAtStartUp))
+    Fail("GB.{} is read only at start-up: change it in the settings, or store it and restart",
+         field);
   WithField(path, [&](auto& field, std::string_view below) { Assign(field, below, value); });
 }
 
