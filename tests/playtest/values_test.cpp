@@ -19,6 +19,9 @@ class ValuesTest : public PlayTest {
 };
 
 TEST_F(ValuesTest, AMemberOfAStoredRecordIsSetInsideItsKey) {
+  // Before the first launch has stored the profile, the key has no members to set.
+  EXPECT_NE(ErrorOf("set save.ksDailyRewards.1.quantity 5"), "");
+  EXPECT_FALSE(platform::Services().GetSaveStore().Has("ksDailyRewards.1.quantity"));
   Play(
       "start menu\n set save.ksDailyRewards.1.quantity 5\n expect save.ksDailyRewards.1.quantity "
       "5");

@@ -1,3 +1,4 @@
+#include "core/persistence/stored_keys.h"
 #include "platform/cloud.h"
 #include "platform/platform.h"
 #include "platform/request_log.h"
@@ -28,9 +29,12 @@ json::Node Get(const platform::Store& store, std::string_view path) {
 }
 
 // A path that goes on below a stored key changes that member of its value. Any other is a key of
-// its own.
+// its own, unless it goes on below the key of a field of `GB` that is not stored yet.
 void Set(platform::Store& store, std::string_view path, const json::Node& node) {
   const std::size_t end = KeyEnd(store, path);
+  const std::string_view first = FirstStep(path).first;
+  if (end == path.npos && first.size() < path.size() && IsOfStoredField(first))
+    Fail("{} is not stored, so it has no members", first);
   const std::string_view key = path.substr(0, std::min(end, path.size()));
   json::Node whole = node;
   if (end < path.size()) {
