@@ -1,9 +1,11 @@
+#include "core/state/cs_prices.h"
 #include "core/state/gb.h"
 #include "creatures/bosses/boss.h"
 #include "engine/time/clock.h"
 #include "platform/platform.h"
 #include "support/play_test.h"
 #include "tank/entities/entity.h"
+#include "tank/level/manager_game.h"
 
 namespace mirt {
 namespace {
@@ -57,6 +59,17 @@ TEST_F(ValuesTest, AFieldThatOnlyStartUpReadsIsRefused) {
   Play(R"(expect GB.FPS 60
           expect GB.language "en")");
   EXPECT_EQ(FrameRateCap(), cap);
+}
+
+// The level holds the gun that its run's record only mirrors.
+TEST_F(ValuesTest, TheRunsGunIsTheLevelsGun) {
+  Play("start adventure 12\n set run.gunId 3");
+  const ManagerGame& level = *ManagerGame::instance;
+  EXPECT_EQ(level.gunId, E_GunId::Gun3);
+  EXPECT_EQ(level.mGameSaved->timerShootGun, CS::TIMER_SHOOT_GUN[2]);
+  EXPECT_NE(ErrorOf("set run.gunId 1350002"), "");
+  EXPECT_EQ(level.gunId, E_GunId::Gun3);
+  Play("expect run.gunId 3");
 }
 
 TEST_F(ValuesTest, ARecordThatALiveObjectSharesIsChangedInPlace) {

@@ -1,5 +1,8 @@
+#include "core/state/ids.h"
 #include "playtest/source.h"
 #include "tank/level/manager_game.h"
+#include "tank/level/slot_rules.h"
+#include "tank/level/toolbar.h"
 
 namespace mirt::playtest {
 namespace {
@@ -13,8 +16,20 @@ json::Node GetField(std::string_view path) {
   return Descend(json::ToNode(*Level().mGameSaved), path);
 }
 
+// The level holds its own gun, which the run's record only mirrors, so a new gun is taken up as a
+// bought one is.
 void SetField(std::string_view path, const json::Node& value) {
-  Assign(*Level().mGameSaved, path, value);
+  ManagerGame& level = Level();
+  M_GameSaved& run = *level.mGameSaved;
+  const M_GameSaved before = run;
+  Assign(run, path, value);
+  if (run.gunId == before.gunId) return;
+  if (!kAllGuns.Contains(run.gunId)) {
+    const int wanted = ToInt(std::exchange(run, before).gunId);
+    Fail("there is no gun {}", wanted);
+  }
+  level.UpgradeGun(run.gunId);
+  if (level.toolbar) level.toolbar->Refresh(kSlotGun);
 }
 
 const Registered<Source> kSource("run", {GetField, SetField});
