@@ -70,6 +70,23 @@ TEST_F(ValuesTest, TheRunsGunIsTheLevelsGun) {
   EXPECT_NE(ErrorOf("set run.gunId 1350002"), "");
   EXPECT_EQ(level.gunId, E_GunId::Gun3);
   Play("expect run.gunId 3");
+
+  // A Zen tank's run holds no gun, and its other fields are set as before.
+  Play("start zen\n set run.moneyGreen 50");
+  EXPECT_NE(ErrorOf("set run.gunId 3"), "");
+  Play("expect run.gunId 0");
+}
+
+// The bars show what a purchase would pay with.
+TEST_F(ValuesTest, MoneyThatIsSetShowsOnItsBar) {
+  Play(R"(start menu
+          set GB.moneyYellow 432
+          wait 1
+          expect text.Menu/BarMoneyYellow/Text "432"
+          start adventure 5
+          set run.moneyGreen 777
+          wait 1
+          expect view.money 777)");
 }
 
 TEST_F(ValuesTest, ARecordThatALiveObjectSharesIsChangedInPlace) {

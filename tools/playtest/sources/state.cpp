@@ -3,6 +3,7 @@
 #include "core/state/gb_fields.h"
 #include "engine/scene/scene.h"
 #include "playtest/source.h"
+#include "tank/rules/displays.h"
 
 namespace mirt::playtest {
 namespace {
@@ -38,6 +39,8 @@ void SetField(std::string_view path, const json::Node& value) {
     Fail("GB.{} is read only at start-up: change it in the settings, or store it and restart",
          field);
   WithField(path, [&](auto& field, std::string_view below) { Assign(field, below, value); });
+  // The bars show the diamonds again only when the game changes them.
+  if (field == "moneyYellow") UtilsMirt::UpdateBarMoneyYellowUI(false);
 }
 
 json::Node GetBoard(std::string_view path) {
