@@ -1,6 +1,7 @@
 #include "core/state/cs_prices.h"
 #include "core/state/gb.h"
 #include "creatures/bosses/boss.h"
+#include "engine/audio/audio.h"
 #include "engine/time/clock.h"
 #include "platform/platform.h"
 #include "support/play_test.h"
@@ -87,6 +88,11 @@ TEST_F(ValuesTest, MoneyThatIsSetShowsOnItsBar) {
           set run.moneyGreen 777
           wait 1
           expect view.money 777)");
+}
+
+TEST_F(ValuesTest, AVolumeThatIsSetIsHeard) {
+  Play("start menu\n set GB.settingSoundDetail 0.25");
+  EXPECT_EQ(GroupGain(AudioGroup::Effects), 0.25f);
 }
 
 TEST_F(ValuesTest, ARecordThatALiveObjectSharesIsChangedInPlace) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/audio/sound.h"
 #include "core/state/gb_fields.h"
 #include "engine/scene/scene.h"
 #include "playtest/source.h"
@@ -39,8 +40,10 @@ void SetField(std::string_view path, const json::Node& value) {
     Fail("GB.{} is read only at start-up: change it in the settings, or store it and restart",
          field);
   WithField(path, [&](auto& field, std::string_view below) { Assign(field, below, value); });
-  // The bars show the diamonds again only when the game changes them.
+  // The bars show the diamonds again only when the game changes them, and the mixer takes the
+  // volumes only from the settings and at a scene's start.
   if (field == "moneyYellow") UtilsMirt::UpdateBarMoneyYellowUI(false);
+  if (field == "settingSoundDetail" || field == "settingMusicDetail") UpdateVolumeMixer();
 }
 
 json::Node GetBoard(std::string_view path) {
