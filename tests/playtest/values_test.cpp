@@ -106,6 +106,12 @@ TEST_F(ValuesTest, ARecordThatALiveObjectSharesIsChangedInPlace) {
   // Records can be set whole, but a list whose records live objects hold keeps its length.
   Play(R"(set GB.bossAdventure.0 {"health":9})");
   EXPECT_EQ(boss.mBossSaved->health, 9);
+  // The boss took its kind and its place when it was made, and would keep them.
+  const std::string_view kTaken[] = {"set GB.bossAdventure.0.bossId 1300003",
+                                     "set GB.bossAdventure.0.mEntitySaved.x -4",
+                                     R"(set GB.bossAdventure.0 {"health":8,"bossId":1300003})"};
+  for (const std::string_view line : kTaken) EXPECT_NE(ErrorOf(line), "") << line;
+  EXPECT_EQ(boss.mBossSaved->health, 9);
   EXPECT_NE(ErrorOf("set GB.bossAdventure []"), "");
   EXPECT_NE(ErrorOf(R"(set GB.bossAdventure [{"health":1},{"health":2}])"), "");
   EXPECT_EQ(GB.bossAdventure.size(), 1u);

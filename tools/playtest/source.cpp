@@ -18,7 +18,30 @@ std::size_t IndexOf(const Node& node, std::string_view step) {
   return index;
 }
 
+// A live object's kind, and its place, which its body holds until the record is written again.
+constexpr std::string_view kTakenWhenMade[] = {"fishId",  "petId",          "bossId",
+                                               "moneyId", "foodQuality",    "x",
+                                               "y",       "mEntitySaved.x", "mEntitySaved.y"};
+
+const Node* PartAt(const Node& node, std::string_view path) {
+  const Node* part = &node;
+  for (const std::string_view step : Split(path, ".")) {
+    part = part->Find(step);
+    if (!part) return nullptr;
+  }
+  return part;
+}
+
 }  // namespace
+
+void RequireKeptByLiveObject(const Node& before, const Node& after) {
+  for (const std::string_view path : kTakenWhenMade) {
+    const Node* was = PartAt(before, path);
+    const Node* is = PartAt(after, path);
+    if (was && is && !Equals(*is, *was, false))
+      Fail("a live object took {} from its record when it was made", path);
+  }
+}
 
 std::optional<double> NumberIn(const Node& node) {
   if (const auto whole = platform::As<int>(node.Scalar())) return *whole;

@@ -39,6 +39,20 @@ void RequireReadsBack(const json::Node& found, const json::Node& given);
 std::pair<std::string_view, std::string_view> FirstStep(std::string_view path);
 std::size_t IndexIn(std::size_t size, std::string_view step);
 
+// Fails when a record that a live object shares would change in what the object took from it when
+// it was made: its kind and its place.
+void RequireKeptByLiveObject(const json::Node& before, const json::Node& after);
+
+// Changes the record that the pointer holds with `change`, which may throw, and keeps what a live
+// object that shares it took when it was made.
+template <class Record, class Change>
+void ChangeShared(Record& record, bool isShared, Change change) {
+  Record changed = record;
+  change(changed);
+  if (isShared) RequireKeptByLiveObject(json::ToNode(record), json::ToNode(changed));
+  record = std::move(changed);
+}
+
 // Whether the value is a record that live objects may share, or a list of such.
 template <class T>
 constexpr bool HoldsShared() {
@@ -68,8 +82,9 @@ bool IsShared(const T& value) {
 template <class T>
 void AssignWhole(T& target, const json::Node& value) {
   if constexpr (json::Pointer<T>) {
+    const bool isShared = target && target.use_count() > 1;
     T record = target ? target : json::Blank<T>();
-    AssignWhole(*record, value);
+    ChangeShared(*record, isShared, [&](auto& changed) { AssignWhole(changed, value); });
     target = std::move(record);
   } else if constexpr (HoldsShared<T>()) {
     if (value.kind != json::Node::Kind::Array) Fail("the value has the wrong form");
@@ -102,7 +117,11 @@ template <class T>
 void Assign(T& target, std::string_view path, const json::Node& value) {
   if (path.empty()) return AssignWhole(target, value);
   const auto [step, below] = FirstStep(path);
-  if constexpr (json::Pointer<T> || json::Optional<T>) {
+  if constexpr (json::Pointer<T>) {
+    if (!target) Fail("the value has no \"{}\"", step);
+    ChangeShared(*target, target.use_count() > 1,
+                 [&](auto& changed) { Assign(changed, path, value); });
+  } else if constexpr (json::Optional<T>) {
     if (!target) Fail("the value has no \"{}\"", step);
     Assign(*target, path, value);
   } else if constexpr (json::List<T> || json::Array<T>) {
