@@ -7,6 +7,7 @@
 #include "core/state/cs_keys.h"
 #include "core/state/gb.h"
 #include "playtest/start.h"
+#include "screens/menu/adventure_pets.h"
 
 namespace mirt::playtest {
 namespace {
@@ -48,7 +49,13 @@ void ChoosePets() {
   UtilsMirt::CreateListPetsUnlocked();
   for (const E_PetId pet : kAllPets) GB.PETS_INFO.At(KeyOf(pet)).stars = 0;
   SaveField(GB.PETS_INFO);
-  Store(GB.petAdventure, NewestPetRecords());
+  // As the level selector does when there is no choice to make.
+  if (HasChoiceOfPets()) {
+    GB.petAdventure = NewestPetRecords();
+  } else {
+    TakeAllPets();
+  }
+  SaveField(GB.petAdventure);
   Store(GB.ARRAY_SELECTED_PETS_RUSH, NewestPets());
 }
 

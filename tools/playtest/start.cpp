@@ -1,13 +1,16 @@
 #include "playtest/start.h"
 
+#include "core/daily/daily_check.h"
 #include "core/persistence/stored_keys.h"
 #include "core/scenes/navigation.h"
+#include "core/services/cross_promo.h"
 #include "core/services/manager_ads.h"
 #include "core/startup/initer_once.h"
 #include "core/startup/splash.h"
 #include "core/state/gb.h"
 #include "engine/scene/scene.h"
 #include "playtest/session.h"
+#include "screens/settings/popup_language.h"
 
 namespace mirt::playtest {
 namespace {
@@ -16,8 +19,10 @@ constexpr float kPatience = 30;
 constexpr int kAge = 30;
 
 void FinishStartUp(Session& session) {
-  // Leaving any other scene by the back door would skip what it does on its way out.
-  if (!Splash::instance || UtilsMirt::IsLeavingScene()) session.Relaunch();
+  // Leaving any other scene by the back door would skip what it does on its way out, and a splash
+  // that has started advertising would have it started twice.
+  if (!Splash::instance || Splash::instance->IsProceeding() || UtilsMirt::IsLeavingScene())
+    session.Relaunch();
   if (!session.WaitUntil([] { return IniterOnce::instance->IsProfileLoaded(); }, kPatience)) {
     Fail("the profile was not loaded");
   }
@@ -28,6 +33,12 @@ void FinishStartUp(Session& session) {
   SaveField(GB.optionPrivacyDidChange);
   GB.triggerSync = true;
   GB.launchTimes = 1;  // For this run only: on later launches the calendar covers the menu.
+  // What the first launch's language popup asks for on its way.
+  if (GB.is1stLaunch && GB.didAllowNotification) ScheduleDailyReminder();
+  // The splash starts advertising only after its title, by when the remote configuration, which
+  // may switch it off, has come.
+  const auto isAnswered = [] { return !CrossPromo::Instance().IsLoadingRemoteData(); };
+  if (!session.WaitUntil(isAnswered, kPatience)) Fail("the remote configuration did not answer");
   ManagerAds::InitAds();
 }
 
@@ -40,6 +51,8 @@ void Start(Session& session, Arguments& arguments, Answer& answer) {
 
   FinishStartUp(session);
   const std::string_view scene = mode->prepare(level);
+  // Every mode is reached from the main menu, which renews the day as it is set up.
+  UtilsMirt::CheckDaily();
   LoadScene(scene);
   AwaitScene(session, scene);
   if (mode->enter) mode->enter(session, level);

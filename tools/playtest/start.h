@@ -41,7 +41,8 @@ inline constexpr int kLevelForPairs = 28;
 inline constexpr int kLevelForMatch3Rush = 37;
 
 // Stores the progress of a player who has won every earlier level with one star and has seen every
-// guide. The newest pets are chosen for the adventure and for rush, and no run waits to be resumed.
+// guide. The adventure has the pets that the level selector gives, or the newest where there is a
+// choice, rush the newest, and no run waits to be resumed.
 void ReachAdventureLevel(int level);
 
 // As many as there are slots for.

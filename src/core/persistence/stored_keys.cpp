@@ -174,8 +174,7 @@ constexpr const char* kResumeFlags[] = {
 };
 
 bool IsLoadedOnDemand(std::string_view entry) {
-  const auto owns = [entry](const StoredField& field) { return field.Owns(entry); };
-  return entry != KEYSAVED_CHECKSUM_CLOUD && std::ranges::none_of(StoredFields(), owns);
+  return entry != KEYSAVED_CHECKSUM_CLOUD && !IsOfStoredField(entry);
 }
 
 // The resume flags and the mini-games' keys are loaded only when they are needed. The counters may
@@ -196,6 +195,11 @@ void CheckValidPetsInfo(const ProfileState& defaults) {
 }
 
 }  // namespace
+
+bool IsOfStoredField(std::string_view entry) {
+  const auto owns = [entry](const StoredField& field) { return field.Owns(entry); };
+  return std::ranges::any_of(StoredFields(), owns);
+}
 
 void InitVarsDefault() {
   SaveBool(KEYSAVED_IS_1ST_PLAY, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace mirt {
 
 // The first launch: gives `GB` a new profile and stores it.
@@ -9,6 +11,9 @@ void InitVarsDefault();
 void LoadVars();
 
 void SaveFieldAt(const void* field);
+
+// Whether the entry is the key of a field of `GB`, or a part of one: "ksDailyRewards.0".
+bool IsOfStoredField(std::string_view entry);
 
 // Stores a field of `GB` under its key, mirrored if that key is: `SaveField(GB.moneyYellow)`,
 // `SaveField(GB.fishVTTank[tank])`. It does not mark a synchronisation as due.

@@ -44,10 +44,12 @@ CrossPromo& CrossPromo::Instance() {
 void CrossPromo::StartLoadingRemoteData() {
   if (CS::CROSS_PROMO_LINK_FILE.empty()) return;
   const std::string& link = DecorationRandom().Pick(CS::CROSS_PROMO_LINK_FILE);
+  isLoadingData_ = true;
   platform::Services().GetWeb().Get(link, {*this, &CrossPromo::ReadRemoteData});
 }
 
 void CrossPromo::ReadRemoteData(const platform::WebResponse& response) {
+  isLoadingData_ = false;
   auto remote = std::make_shared<M_RemoteData>();
   const json::Fit fit =
       response.error.empty() ? json::ReadText(response.body, *remote) : json::Fit::Wrong;

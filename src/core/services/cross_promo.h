@@ -18,6 +18,8 @@ class CrossPromo : public Component {
   static CrossPromo& Instance();
 
   void StartLoadingRemoteData();
+  // The document has been asked for, and has not answered yet.
+  bool IsLoadingRemoteData() const { return isLoadingData_; }
   bool IsRemoteDataReady() const;
   // Only while the remote data is ready.
   const std::string& GetAppId() const;
@@ -40,6 +42,7 @@ class CrossPromo : public Component {
   bool IsPromoting() const;
   Routine ShowAtLaunch();
 
+  bool isLoadingData_ = false;
   bool isFinishedLoadingData_ = false;
   bool isInited_ = false;
   int countShow_ = 0;

@@ -136,6 +136,7 @@ Routine Splash::AskForConsent() {
 
 void Splash::ProceedToGame(bool is1stPlay) {
   if (is1stPlay) return ShowFirstLaunchPopups();
+  isProceeding_ = true;
   ManagerAds::InitAds();
   DoDelay(*this, kAdsHeadStart, [this] { GotoSceneMainMenu(false); });
 }

@@ -17,6 +17,8 @@ class Splash : public Component {
 
   void ShowSceneMainMenu(bool is1stPlay);
   void GotoSceneMainMenu(bool is1stPlay);
+  // A later launch has started advertising, and leaves for the main menu soon.
+  bool IsProceeding() const { return isProceeding_; }
 
   void OnCreate() override;
   void OnStart() override;
@@ -36,6 +38,7 @@ class Splash : public Component {
   // Once the consent service has answered: its error, or an empty text.
   std::optional<std::string> consentUpdate_;
   bool isWaitingForPlayer_ = false;
+  bool isProceeding_ = false;
 };
 
 void BuildSplashScene(SceneObject& root);

@@ -1,13 +1,10 @@
 #include "screens/menu/level_selector.h"
 
-#include <ranges>
-
 #include <fmt/core.h>
 
 #include "core/audio/sound.h"
 #include "core/fx/attention.h"
 #include "core/localization/terms.h"
-#include "core/persistence/stored_keys.h"
 #include "core/persistence/sync.h"
 #include "core/resources/sprites.h"
 #include "core/scenes/navigation.h"
@@ -17,11 +14,11 @@
 #include "core/services/recommend.h"
 #include "core/state/gb.h"
 #include "core/state/remote_data.h"
-#include "creatures/pets/pet_spawning.h"
 #include "engine/scene/scene_object.h"
 #include "kit/bars.h"
 #include "screens/inventory/inventory_pet.h"
 #include "screens/menu/adventure_entry.h"
+#include "screens/menu/adventure_pets.h"
 #include "screens/menu/guides.h"
 #include "screens/menu/star_gifts.h"
 #include "tank/rules/mode.h"
@@ -34,8 +31,6 @@ constexpr float kWiggleRatio = 1.03f;
 constexpr float kPulseScale = 1.13f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr IdRange<E_LevelId> kLevelsForRating{E_LevelId::_1_2, E_LevelId::_1_7};
-// With more pets than these the player has to choose.
-constexpr std::size_t kPetsThatAllCome = 3;
 
 void PromoteAfterRun() {
   CrossPromo& promo = CrossPromo::Instance();
@@ -57,22 +52,6 @@ void PromoteAfterRun() {
   }
   GB.isQuittingFromPaused = false;
 }
-
-void TakeAllPets() {
-  GB.petAdventure.clear();
-  for (const E_PetId pet : GB.petsUnlocked | std::views::reverse)
-    GB.petAdventure.push_back(UtilsMirt::CreatePetSaved(pet));
-}
-
-// The first time that there is a choice, nothing is chosen yet.
-void PrepareChoiceOfPets() {
-  if (GB.petsUnlocked.size() != kPetsThatAllCome + 1 || GB.didGuide3) return;
-  GB.didGuide3 = true;
-  SaveField(GB.didGuide3);
-  GB.petAdventure.clear();
-}
-
-bool HasChoiceOfPets() { return GB.petsUnlocked.size() > kPetsThatAllCome; }
 
 }  // namespace
 

@@ -1,8 +1,7 @@
 #include "screens/menu/main_menu.h"
 
 #include "core/audio/sound.h"
-#include "core/daily/daily_shop.h"
-#include "core/daily/dates.h"
+#include "core/daily/daily_check.h"
 #include "core/daily/missions.h"
 #include "core/localization/terms.h"
 #include "core/persistence/stored_keys.h"
@@ -82,10 +81,8 @@ void MainMenu::ProcessUI() {
   barLevel->Init();
   UtilsMirt::UpdateBarMoneyYellowUI(false);
 
-  const int days = UtilsMirt::GetDayPassed();
-  UtilsMirt::CheckMissionsDaily(days > 0);
+  UtilsMirt::CheckDaily();
   UpdateGuiNotificatonMissions();
-  UtilsMirt::CheckShopDaily(days);
 
   for (std::size_t i = 0; i < imgBackdropVTTanks.size(); ++i)
     imgBackdropVTTanks[i]->SetSprite(ManagerResource::spritesBackdrop[GB.vtTanks[i].idBackdrop]);

@@ -21,6 +21,13 @@ namespace {
 constexpr float kSlideDelay = 0.3f;
 constexpr float kSlideSeconds = 0.4f;
 
+void GoOnToAge() {
+  if (GB.didAllowNotification) ScheduleDailyReminder();
+  PopupAge::Open(true);
+}
+
+}  // namespace
+
 void ScheduleDailyReminder() {
   const platform::Notification reminder{
       .id = "id_Noti1",
@@ -33,13 +40,6 @@ void ScheduleDailyReminder() {
     LogWarning("Request to schedule notification failed with error. Error: {}", error);
   });
 }
-
-void GoOnToAge() {
-  if (GB.didAllowNotification) ScheduleDailyReminder();
-  PopupAge::Open(true);
-}
-
-}  // namespace
 
 void ShowFirstLaunchPopups() { PopupLanguage::Open(GoOnToAge).SlideIn(); }
 

@@ -46,4 +46,8 @@ class PopupLanguage : public Component {
 
 PopupLanguage& BuildPopupLanguage(SceneObject& parent);
 
+// A notice each day that the game is not played, which a first launch asks for once the language
+// has been chosen, if notifications are allowed.
+void ScheduleDailyReminder();
+
 }  // namespace mirt

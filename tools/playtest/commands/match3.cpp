@@ -1,4 +1,5 @@
 #include "engine/assets/data_file.h"
+#include "match3/board/field_board.h"
 #include "match3/level/level_reader.h"
 #include "match3/play/level_manager.h"
 #include "playtest/bots/match3/fingers.h"
@@ -29,6 +30,10 @@ match3::Coord ReadCell(Arguments& arguments) {
 void Swap(Session& session, Arguments& arguments, Answer&) {
   const match3::Move move{ReadCell(arguments), ReadCell(arguments)};
   if (!LevelManager::THIS || !LevelManager::THIS->Field()) Fail("there is no board");
+  for (const match3::Coord cell : {move.from, move.to}) {
+    if (!LevelManager::THIS->Field()->layout.Exists(cell))
+      Fail("the board has no cell {} {}", cell.col, cell.row);
+  }
   Hand hand(session);
   DragPiece(hand, move);
 }

@@ -5,6 +5,7 @@
 #include "creatures/bosses/boss_spawning.h"
 #include "creatures/pets/pet_spawning.h"
 #include "playtest/command.h"
+#include "playtest/source.h"
 #include "tank/entities/fish.h"
 #include "tank/entities/roster.h"
 #include "tank/entities/spawning.h"
@@ -18,14 +19,8 @@ namespace {
 // In the order of `E_FishChildId`, from `Small`.
 constexpr std::string_view kSizes[] = {"Small", "Medium", "Large", "Star", "King"};
 
-// "a.b.c" gives "a" and "b.c".
-std::pair<std::string_view, std::string_view> SplitAtDot(std::string_view text) {
-  const std::size_t dot = std::min(text.find('.'), text.size());
-  return {text.substr(0, dot), text.substr(std::min(dot + 1, text.size()))};
-}
-
 void SpawnFish(std::string_view name, Vec2 position) {
-  const auto [kind, size] = SplitAtDot(name);
+  const auto [kind, size] = FirstStep(name);
   const E_FishId id = RequireId(kAllFish, kind);
   const auto* found = std::ranges::find(kSizes, size);
   if (!size.empty() && found == std::end(kSizes)) Fail("no size is called \"{}\"", size);
@@ -61,7 +56,7 @@ void SpawnPet(std::string_view name, Vec2 position) {
 void Spawn(Session&, Arguments& arguments, Answer&) {
   const std::string id = arguments.Word();
   const Vec2 position{arguments.Number(), arguments.Number()};
-  const auto [kind, name] = SplitAtDot(id);
+  const auto [kind, name] = FirstStep(id);
   const Spawner* spawner = Registered<Spawner>::Find(kind);
   if (!spawner) Fail("there is no kind \"{}\"", kind);
   if (!ManagerGame::instance) Fail("no tank is open");

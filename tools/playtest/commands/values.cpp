@@ -28,26 +28,6 @@ Node Read(const std::string& name) {
   return source.get(rest);
 }
 
-std::optional<double> NumberIn(const Node& node) {
-  if (const auto whole = platform::As<int>(node.Scalar())) return *whole;
-  return platform::As<float>(node.Scalar());
-}
-
-// With `isPartial`, an object may have members that `wanted` does not name.
-bool Equals(const Node& found, const Node& wanted, bool isPartial) {
-  if (NumberIn(found) && NumberIn(wanted)) return *NumberIn(found) == *NumberIn(wanted);
-  if (found.kind != wanted.kind || found.scalar != wanted.scalar) return false;
-  if (found.kind != Node::Kind::Object) {
-    return std::ranges::equal(found.children, wanted.children, [=](const Node& a, const Node& b) {
-      return Equals(a, b, isPartial);
-    });
-  }
-  return (isPartial || found.children.size() == wanted.children.size()) &&
-         std::ranges::all_of(wanted.children, [&](const Node& member) {
-           return found.Find(member.name) && Equals(*found.Find(member.name), member, isPartial);
-         });
-}
-
 bool Has(const Node& found, const Node& wanted) {
   const auto text = platform::As<std::string>(found.Scalar());
   const auto piece = platform::As<std::string>(wanted.Scalar());

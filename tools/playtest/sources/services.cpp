@@ -1,3 +1,4 @@
+#include "core/persistence/stored_keys.h"
 #include "platform/cloud.h"
 #include "platform/platform.h"
 #include "platform/request_log.h"
@@ -10,19 +11,37 @@ using platform::Services;
 
 json::Node Parse(const std::string& text) { return platform::ParseJson(text).value(); }
 
-// Null for a key that is absent. Keys may hold dots, so the longest that fits is taken.
-json::Node Get(const platform::Store& store, std::string_view path) {
+// How much of the path names a stored key: the longest that fits, since keys may hold dots.
+// Nothing fits when no key that the path begins with is stored.
+std::size_t KeyEnd(const platform::Store& store, std::string_view path) {
   for (std::size_t end = path.size(); end != path.npos && end > 0; end = path.rfind('.', end - 1)) {
-    if (const platform::Value* value = store.Find(path.substr(0, end))) {
-      return Descend(Parse(platform::ValueToJson(*value)),
-                     path.substr(std::min(end + 1, path.size())));
-    }
+    if (store.Has(path.substr(0, end))) return end;
   }
-  return {};
+  return path.npos;
 }
 
-void Set(platform::Store& store, std::string_view key, const json::Node& node) {
-  const auto value = platform::ValueFromJson(platform::NodeToJson(node));
+// Null for a key that is absent.
+json::Node Get(const platform::Store& store, std::string_view path) {
+  const std::size_t end = KeyEnd(store, path);
+  if (end == path.npos) return {};
+  return Descend(Parse(platform::ValueToJson(*store.Find(path.substr(0, end)))),
+                 path.substr(std::min(end + 1, path.size())));
+}
+
+// A path that goes on below a stored key changes that member of its value. Any other is a key of
+// its own, unless it goes on below the key of a field of `GB` that is not stored yet.
+void Set(platform::Store& store, std::string_view path, const json::Node& node) {
+  const std::size_t end = KeyEnd(store, path);
+  const std::string_view first = FirstStep(path).first;
+  if (end == path.npos && first.size() < path.size() && IsOfStoredField(first))
+    Fail("{} is not stored, so it has no members", first);
+  const std::string_view key = path.substr(0, std::min(end, path.size()));
+  json::Node whole = node;
+  if (end < path.size()) {
+    whole = Parse(platform::ValueToJson(*store.Find(key)));
+    Replace(whole, path.substr(end + 1), node);
+  }
+  const auto value = platform::ValueFromJson(platform::NodeToJson(whole));
   if (key.empty() || !value) Fail("that cannot be stored");
   store.Set(key, *value);
   Services().Commit();
