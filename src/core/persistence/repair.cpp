@@ -52,6 +52,7 @@ void RepairPets(Repairer& repair, ProfileState& profile, const ProfileState& def
   M_RewardOwed& owed = profile.rewardOwed;
   repair.LimitCount("the diamonds owed", owed.diamonds);
   repair.LimitCount("the DNA owed", owed.dna);
+  repair.LimitCount("the score owed", owed.score);
   repair.ReplaceUnless(owed.dna == 0 || kAllPets.Contains(owed.petId), "the pet owed DNA",
                        owed.petId, E_PetId::CollectMoneyBottom);
   repair.KeepIf("the list of rush pets", profile.ARRAY_SELECTED_PETS_RUSH,

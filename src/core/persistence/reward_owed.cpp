@@ -5,6 +5,7 @@
 
 #include "core/persistence/repairer.h"
 #include "core/persistence/stored_keys.h"
+#include "core/startup/startup_rules.h"
 #include "core/state/gb.h"
 
 namespace mirt::UtilsMirt {
@@ -14,6 +15,13 @@ namespace {
 void Add(int& count, int more) {
   count = static_cast<int>(
       std::min<long long>(static_cast<long long>(count) + more, Repairer::kLargest));
+}
+
+// Takes up to that much from what is owed, and tells how much it took.
+int Take(int& owed, int wanted) {
+  const int taken = std::clamp(wanted, 0, owed);
+  owed -= taken;
+  return taken;
 }
 
 }  // namespace
@@ -27,6 +35,7 @@ void OweReward(const M_RewardOwed& reward) {
     owed.petId = reward.petId;
     owed.dna += reward.dna;
   }
+  Add(owed.score, reward.score);
   owed.isDoubleOffered = reward.isDoubleOffered;
   SaveField(GB.rewardOwed);
 }
@@ -37,12 +46,18 @@ void OweGemsUpTo(int& owedSoFar, int gems) {
 }
 
 void PayOwedDiamonds(int diamonds) {
-  const int paid = std::clamp(diamonds, 0, GB.rewardOwed.diamonds);
+  const int paid = Take(GB.rewardOwed.diamonds, diamonds);
   if (paid == 0) return;
-  GB.rewardOwed.diamonds -= paid;
   Add(GB.moneyYellow, paid);
   SaveField(GB.rewardOwed);
   SaveField(GB.moneyYellow);
+}
+
+void PayOwedScore(int score, bool isShown) {
+  const int paid = Take(GB.rewardOwed.score, score);
+  if (paid == 0) return;
+  SaveField(GB.rewardOwed);
+  AddScoreWithLevelUps(paid, isShown);
 }
 
 bool OweAgain(int diamonds, int dna) {
@@ -55,8 +70,9 @@ bool OweAgain(int diamonds, int dna) {
 }
 
 void PayRewardOwed() {
+  if (GB.rewardOwed == M_RewardOwed{}) return;
+  PayOwedScore(GB.rewardOwed.score, false);
   const M_RewardOwed owed = std::exchange(GB.rewardOwed, {});
-  if (owed == M_RewardOwed{}) return;
   Add(GB.moneyYellow, owed.diamonds);
   SaveField(GB.moneyYellow);
   if (owed.dna > 0) {

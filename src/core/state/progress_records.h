@@ -73,8 +73,9 @@ struct M_RewardOwed {
   E_PetId petId = E_PetId::None;  // whose DNA
   int dna = 0;
   bool isDoubleOffered = false;  // an advertisement may still double the claim
+  int score = 0;                 // towards the player's level, counted with its level-ups
 
-  MIRT_FIELDS(M_RewardOwed, diamonds, petId, dna, isDoubleOffered);
+  MIRT_FIELDS(M_RewardOwed, diamonds, petId, dna, isDoubleOffered, score);
 };
 
 }  // namespace mirt

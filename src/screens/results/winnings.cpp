@@ -1,6 +1,7 @@
 #include "screens/results/winnings.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "core/daily/missions.h"
@@ -32,10 +33,22 @@ void RecordRushWin() {
   UtilsMirt::SetStatusMission(E_MissionId::WinAGameInRushMode, CS::MISSION_STATUS_CLAIM);
 }
 
+// The total and the best scores are the win's from its own frame on. The score is stored with what
+// the win owes of it.
+void StoreScores(const M_GameSaved& run) {
+  SaveField(GB.score);
+  GB.scoreTotal = static_cast<int>(std::min<long long>(
+      static_cast<long long>(GB.scoreTotal) + run.scoreStage, std::numeric_limits<int>::max()));
+  SaveField(GB.scoreTotal);
+  UtilsMirt::SubmitScoreToLeaderboard(CS::LEADERBOARD_ID_SCORE_TOTAL, GB.scoreTotal);
+  if (!IsAdventure()) UtilsMirt::SubmitScoreToLeaderboard(CS::LEADERBOARD_ID_RUSH, run.moneyGreen);
+}
+
 }  // namespace
 
 void Winnings::Owe() {
   const M_LevelData& level = *ManagerGame::instance->levelData;
+  const M_GameSaved& run = LiveRun();
   M_RewardOwed owed{.isDoubleOffered = true};
   if (IsAdventure()) {
     UtilsMirt::CalculateRewardsForLevelComplete();
@@ -44,38 +57,34 @@ void Winnings::Owe() {
       owed.petId = GB.rewardDna->petId;
       owed.dna = GB.rewardDna->quantity;
     }
+    // The level has added its score to the player's as it went, with no level-up. It is owed
+    // instead, and the count adds it again with its level-ups.
+    owed.score = run.scoreStage;
+    GB.score = std::max(GB.score - run.scoreStage, 0);
   } else {
-    GB.rewardMoney = {E_MoneyId::Gem1, RushReward(level.percentRewardRush, LiveRun().moneyGreen)};
+    GB.rewardMoney = {E_MoneyId::Gem1, RushReward(level.percentRewardRush, run.moneyGreen)};
     GB.rewardDna.reset();
     RecordRushWin();
   }
   owed.diamonds += GB.rewardMoney->quantity;
   UtilsMirt::OweReward(owed);
+  StoreScores(run);
 }
 
 Winnings Winnings::OfRun() {
   Winnings winnings;
   winnings.owesScore_ = winnings.owesRewards_ = true;
   winnings.diamonds_ = GB.rewardMoney ? GB.rewardMoney->quantity : 0;
-  // The level has added its score as it went. The count adds it again, this time with level-ups.
-  if (IsAdventure()) GB.score = std::max(GB.score - LiveRun().scoreStage, 0);
   return winnings;
 }
 
 void Winnings::CountScoreUpTo(int score) {
-  AddScoreWithLevelUps(score - std::exchange(counted_, score));
+  UtilsMirt::PayOwedScore(score - std::exchange(counted_, score), true);
 }
 
-void Winnings::StoreScore() {
-  if (!std::exchange(owesScore_, false)) return;
-  if (IsAdventure()) CountScoreUpTo(LiveRun().scoreStage);
-  GB.scoreTotal += LiveRun().scoreStage;
-  SaveField(GB.score);
-  SaveField(GB.scoreTotal);
-  UtilsMirt::SubmitScoreToLeaderboard(CS::LEADERBOARD_ID_SCORE_TOTAL, GB.scoreTotal);
-  if (!IsAdventure()) {
-    UtilsMirt::SubmitScoreToLeaderboard(CS::LEADERBOARD_ID_RUSH, LiveRun().moneyGreen);
-  }
+void Winnings::CountRestOfScore() {
+  if (!std::exchange(owesScore_, false) || !IsAdventure()) return;
+  CountScoreUpTo(LiveRun().scoreStage);
 }
 
 bool Winnings::Double() {
@@ -93,8 +102,8 @@ void Winnings::PayUpTo(int diamonds) {
 }
 
 void Winnings::Settle() {
-  StoreScore();
   if (!std::exchange(owesRewards_, false)) return;
+  // With what is left of the score, and its level-ups.
   UtilsMirt::PayRewardOwed();
   UtilsMirt::UpdateBarMoneyYellowUI(true);
   UtilsMirt::SyncData(false);

@@ -1,6 +1,11 @@
 #include "tank/rules/scoring.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/audio/sound.h"
+#include "core/persistence/stored_keys.h"
+#include "core/startup/startup_rules.h"
 #include "core/state/cs_progress.h"
 #include "core/state/gb.h"
 #include "core/state/run_records.h"
@@ -24,6 +29,17 @@ void IncreaseLevel() {
   SetLevel(GB.level + 1);
   ShowVfxLevelUp();
   PlaySound(acSound_Reward);
+}
+
+void AddScoreWithLevelUps(int score, bool isShown) {
+  GB.score = static_cast<int>(std::min<long long>(static_cast<long long>(GB.score) + score,
+                                                  std::numeric_limits<int>::max()));
+  while (GB.level < CS::LEVEL_MAX && GB.score >= tank::ScoreLevelUp(GB.level)) {
+    const int over = GB.score - tank::ScoreLevelUp(GB.level);
+    isShown ? IncreaseLevel() : SetLevel(GB.level + 1);
+    GB.score = over;
+  }
+  SaveField(GB.score);
 }
 
 void AddScore(int score) {
