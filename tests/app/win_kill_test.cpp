@@ -83,6 +83,7 @@ wait-press Slot7)";
 const std::string kAdventureWin = fmt::format("{}\nrestart\n{}", kRichLevel, kChestBought);
 constexpr int kAdventureDiamonds = 60;
 constexpr int kAdventureDna = 4;
+constexpr int kAdventureScore = 530;
 
 constexpr std::string_view kAdventureClaimed =
     "wait-press ButtonCollect\nwait-press ButtonClaim\nuntil-gone StageComplete";
@@ -334,6 +335,55 @@ void PrintTo(const Win& win, std::ostream* out) { *out << win.mode; }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, LongWinKillTest, testing::ValuesIn(kWins),
                          [](const testing::TestParamInfo<Win>& info) { return info.param.name; });
+
+// Two devices share a cloud folder and a profile. One wins and is killed before it has closed; the
+// next day the other launches, takes the cloud's profile and closes, which uploads the day's
+// change; then the first launches again.
+class LongWinOnTwoDevicesTest : public Games, public testing::TestWithParam<std::string_view> {
+ protected:
+  LongWinOnTwoDevicesTest() { fs::create_directories(cloud); }
+
+  std::string Home() const { return FoldersOf(folder / "home", cloud); }
+  std::string Away() const { return FoldersOf(folder / "away", cloud); }
+  static std::string NextDay(const std::string& device) {
+    return device + " --clock 2027-01-16T12:00";
+  }
+
+  const fs::path cloud = folder / "cloud";
+};
+
+TEST_P(LongWinOnTwoDevicesTest, IsKeptOnBoth) {
+  RunScript(std::string(kRichLevel), Home());
+  RunScript("until MainMenu\n", Away());
+  const std::vector<platform::JsonNode> unwon =
+      RunScript("until MainMenu\n" + ReadStored(), Home());
+  ASSERT_EQ(unwon.size(), kStoredCount);
+
+  RunScriptAndKill(fmt::format("until MainMenu\n{}\n{}\n", kChestBought, GetParam()), Home());
+  RunScript("until MainMenu\n", NextDay(Away()));
+  for (const std::string& device : {Home(), Away()}) {
+    SCOPED_TRACE(device);
+    const std::vector<platform::JsonNode> answers =
+        RunScript("until MainMenu\n" + ReadStored(), NextDay(device));
+    ASSERT_EQ(answers.size(), kStoredCount);
+    const Holdings before = Read(unwon);
+    const Holdings after = Read(answers);
+    EXPECT_EQ(after.diamonds, before.diamonds + kAdventureDiamonds);
+    EXPECT_EQ(after.dna, before.dna + kAdventureDna);
+    EXPECT_FALSE(after.isOwing);
+    EXPECT_EQ(after.rest.at("save.ksLevelMax"), "6");
+    EXPECT_EQ(after.rest.at("save.ksPlayerLevel"), "4");
+    EXPECT_EQ(after.rest.at("save.ksPlayerScore"), "30");
+    EXPECT_EQ(std::stoi(after.rest.at("save.ksPlayerScoreTotal")),
+              std::stoi(before.rest.at("save.ksPlayerScoreTotal")) + kAdventureScore);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(KilledAfterTheWin, LongWinOnTwoDevicesTest,
+                         testing::Values("wait 1", "wait 5"),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                           return std::to_string(info.index);
+                         });
 
 }  // namespace
 }  // namespace mirt

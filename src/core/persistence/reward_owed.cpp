@@ -5,6 +5,7 @@
 
 #include "core/persistence/repairer.h"
 #include "core/persistence/stored_keys.h"
+#include "core/persistence/sync.h"
 #include "core/startup/startup_rules.h"
 #include "core/state/gb.h"
 
@@ -45,12 +46,17 @@ void OweGemsUpTo(int& owedSoFar, int gems) {
   OweReward({.diamonds = gems - std::exchange(owedSoFar, gems), .isDoubleOffered = true});
 }
 
-void PayOwedDiamonds(int diamonds) {
+void PayOwedDiamondsStep(int diamonds) {
   const int paid = Take(GB.rewardOwed.diamonds, diamonds);
   if (paid == 0) return;
   Add(GB.moneyYellow, paid);
   SaveField(GB.rewardOwed);
   SaveField(GB.moneyYellow);
+}
+
+void PayOwedDiamonds(int diamonds) {
+  PayOwedDiamondsStep(diamonds);
+  SyncNow();
 }
 
 void PayOwedScore(int score, bool isShown) {
@@ -66,6 +72,7 @@ bool OweAgain(int diamonds, int dna) {
   owed.diamonds += diamonds;
   if (owed.petId != E_PetId::None) owed.dna += dna;
   SaveField(GB.rewardOwed);
+  SyncNow();
   return true;
 }
 

@@ -115,6 +115,7 @@ void LevelManager::EnterGameOver() {
 Routine LevelManager::PreWinAnimations() {
   // The winning move has won the level, and its reward so far.
   RecordWin();
+  UtilsMirt::SyncNow();
   OnPreWin.Emit();
   const int leftover = Clamp(levelData.limit, 0, kMostTrails);
   co_await SpendLeftovers(levelData.IsTimed() ? kMostTrails : leftover);

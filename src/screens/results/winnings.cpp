@@ -69,6 +69,7 @@ void Winnings::Owe() {
   owed.diamonds += GB.rewardMoney->quantity;
   UtilsMirt::OweReward(owed);
   StoreScores(run);
+  UtilsMirt::SyncNow();
 }
 
 Winnings Winnings::OfRun() {
@@ -85,6 +86,7 @@ void Winnings::CountScoreUpTo(int score) {
 void Winnings::CountRestOfScore() {
   if (!std::exchange(owesScore_, false) || !IsAdventure()) return;
   CountScoreUpTo(LiveRun().scoreStage);
+  UtilsMirt::SyncNow();
 }
 
 bool Winnings::Double() {
@@ -97,7 +99,7 @@ bool Winnings::Double() {
 
 // Stored at every step, with what is still owed, so that the two always add up to the reward.
 void Winnings::PayUpTo(int diamonds) {
-  UtilsMirt::PayOwedDiamonds(diamonds - std::exchange(paid_, diamonds));
+  UtilsMirt::PayOwedDiamondsStep(diamonds - std::exchange(paid_, diamonds));
   UtilsMirt::UpdateBarMoneyYellowUI(false);
 }
 

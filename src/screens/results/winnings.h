@@ -9,7 +9,7 @@ namespace mirt {
 class Winnings {
  public:
   // Draws the rewards of the run in the tank, stores the scores and owes the rest, the chest's
-  // diamonds too. In the frame of the win, once for each win.
+  // diamonds too, and asks for a synchronisation. In the frame of the win, once for each win.
   static void Owe();
   // What the level-complete screen shows and hands over.
   static Winnings OfRun();
