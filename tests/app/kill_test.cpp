@@ -121,7 +121,10 @@ constexpr const char* kLedger[] = {"GB.scoreTotal",
                                    "GB.PETS_INFO.1150001.stars",
                                    "save.Stripes",
                                    "save.Packages",
-                                   "GB.mGameSavedAdventure.gunId"};
+                                   "GB.mGameSavedAdventure.gunId",
+                                   "pref.HighScoreKEY",
+                                   "pref.CS_Game__TollwickHighScore",
+                                   "pref.DovGame__PelltossHighScore"};
 
 // A killed process leaves what it wrote in the page cache, so a folder in memory keeps it as a disk
 // would. There the game does not wait for the disk at each of its commits, which would be most of
