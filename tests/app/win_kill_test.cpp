@@ -239,7 +239,7 @@ class Games {
     const fs::path commands = folder / fmt::format("{}.pipe", ++plays_);
     ASSERT_EQ(mkfifo(commands.c_str(), S_IRUSR | S_IWUSR), 0);
     // Open for reading too, so that it does not wait for the game, and stays open.
-    const int pipe = open(commands.c_str(), O_RDWR);
+    const int pipe = open(commands.c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(pipe, 0);
     ASSERT_EQ(write(pipe, script.data(), script.size()), std::ssize(script));
     const std::string command = fmt::format("echo $$; exec {} {} < {} 2>/dev/null",
