@@ -7,6 +7,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fcntl.h>
@@ -336,12 +337,32 @@ void PrintTo(const Win& win, std::ostream* out) { *out << win.mode; }
 INSTANTIATE_TEST_SUITE_P(EveryMode, LongWinKillTest, testing::ValuesIn(kWins),
                          [](const testing::TestParamInfo<Win>& info) { return info.param.name; });
 
+// A win that one device makes, and what the other must then hold.
+struct WinOnTwoDevices {
+  const char* name;
+  // What the first device plays on its new profile, before the other has it.
+  std::string before;
+  // From the main menu to the win.
+  std::string win;
+  int diamonds;
+  int dna;
+  bool isAdventure;
+};
+
+void PrintTo(const WinOnTwoDevices& win, std::ostream* out) { *out << win.name; }
+
+const WinOnTwoDevices kWinsOnTwoDevices[] = {
+    {"Adventure", std::string(kRichLevel), std::string(kChestBought), kAdventureDiamonds,
+     kAdventureDna, true},
+    {"PairConnect", "start menu 1", "start pairs 1\nbot", 5, 0, false},
+};
+
 // Two devices share a cloud folder and a profile. One wins and is killed before it has closed; the
 // next day the other launches, takes the cloud's profile and closes, which uploads the day's
 // change; then the first launches again.
-class LongWinOnTwoDevicesTest : public Games, public testing::TestWithParam<std::string_view> {
+class TwoDevices : public Games {
  protected:
-  LongWinOnTwoDevicesTest() { fs::create_directories(cloud); }
+  TwoDevices() { fs::create_directories(cloud); }
 
   std::string Home() const { return FoldersOf(folder / "home", cloud); }
   std::string Away() const { return FoldersOf(folder / "away", cloud); }
@@ -349,41 +370,58 @@ class LongWinOnTwoDevicesTest : public Games, public testing::TestWithParam<std:
     return device + " --clock 2027-01-16T12:00";
   }
 
+  // What the two hold before the win.
+  Holdings Unwon(const WinOnTwoDevices& win) const {
+    RunScript(win.before, Home());
+    RunScript("until MainMenu\n", Away());
+    const std::vector<platform::JsonNode> unwon =
+        RunScript("until MainMenu\n" + ReadStored(), Home());
+    EXPECT_EQ(unwon.size(), kStoredCount);
+    return unwon.size() == kStoredCount ? Read(unwon) : Holdings{};
+  }
+
+  // The other takes the profile and closes; then both must hold the win once.
+  void ExpectWonOnBoth(const WinOnTwoDevices& win, const Holdings& before) const {
+    RunScript("until MainMenu\n", NextDay(Away()));
+    for (const std::string& device : {Home(), Away()}) {
+      SCOPED_TRACE(device);
+      const std::vector<platform::JsonNode> answers =
+          RunScript("until MainMenu\n" + ReadStored(), NextDay(device));
+      ASSERT_EQ(answers.size(), kStoredCount);
+      const Holdings after = Read(answers);
+      EXPECT_EQ(after.diamonds, before.diamonds + win.diamonds);
+      EXPECT_EQ(after.dna, before.dna + win.dna);
+      EXPECT_FALSE(after.isOwing);
+      if (!win.isAdventure) continue;
+      EXPECT_EQ(after.rest.at("save.ksLevelMax"), "6");
+      EXPECT_EQ(after.rest.at("save.ksPlayerLevel"), "4");
+      EXPECT_EQ(after.rest.at("save.ksPlayerScore"), "30");
+      EXPECT_EQ(std::stoi(after.rest.at("save.ksPlayerScoreTotal")),
+                std::stoi(before.rest.at("save.ksPlayerScoreTotal")) + kAdventureScore);
+    }
+  }
+
   const fs::path cloud = folder / "cloud";
 };
 
-TEST_P(LongWinOnTwoDevicesTest, IsKeptOnBoth) {
-  RunScript(std::string(kRichLevel), Home());
-  RunScript("until MainMenu\n", Away());
-  const std::vector<platform::JsonNode> unwon =
-      RunScript("until MainMenu\n" + ReadStored(), Home());
-  ASSERT_EQ(unwon.size(), kStoredCount);
+class LongWinOnTwoDevicesTest
+    : public TwoDevices,
+      public testing::TestWithParam<std::tuple<WinOnTwoDevices, std::string_view>> {};
 
-  RunScriptAndKill(fmt::format("until MainMenu\n{}\n{}\n", kChestBought, GetParam()), Home());
-  RunScript("until MainMenu\n", NextDay(Away()));
-  for (const std::string& device : {Home(), Away()}) {
-    SCOPED_TRACE(device);
-    const std::vector<platform::JsonNode> answers =
-        RunScript("until MainMenu\n" + ReadStored(), NextDay(device));
-    ASSERT_EQ(answers.size(), kStoredCount);
-    const Holdings before = Read(unwon);
-    const Holdings after = Read(answers);
-    EXPECT_EQ(after.diamonds, before.diamonds + kAdventureDiamonds);
-    EXPECT_EQ(after.dna, before.dna + kAdventureDna);
-    EXPECT_FALSE(after.isOwing);
-    EXPECT_EQ(after.rest.at("save.ksLevelMax"), "6");
-    EXPECT_EQ(after.rest.at("save.ksPlayerLevel"), "4");
-    EXPECT_EQ(after.rest.at("save.ksPlayerScore"), "30");
-    EXPECT_EQ(std::stoi(after.rest.at("save.ksPlayerScoreTotal")),
-              std::stoi(before.rest.at("save.ksPlayerScoreTotal")) + kAdventureScore);
-  }
+// Killed, while it waits for a command, that long after the win.
+TEST_P(LongWinOnTwoDevicesTest, IsKeptOnBoth) {
+  const auto& [win, afterwards] = GetParam();
+  const Holdings before = Unwon(win);
+  RunScriptAndKill(fmt::format("until MainMenu\n{}\n{}\n", win.win, afterwards), Home());
+  ExpectWonOnBoth(win, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(KilledAfterTheWin, LongWinOnTwoDevicesTest,
-                         testing::Values("wait 1", "wait 5"),
-                         [](const testing::TestParamInfo<std::string_view>& info) {
-                           return std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    KilledAfterTheWin, LongWinOnTwoDevicesTest,
+    testing::Combine(testing::ValuesIn(kWinsOnTwoDevices), testing::Values("wait 1", "wait 5")),
+    [](const testing::TestParamInfo<std::tuple<WinOnTwoDevices, std::string_view>>& info) {
+      return fmt::format("{}{}", std::get<0>(info.param).name, info.index % 2 == 0 ? 1 : 5);
+    });
 
 }  // namespace
 }  // namespace mirt
