@@ -423,5 +423,17 @@ INSTANTIATE_TEST_SUITE_P(
       return fmt::format("{}{}", std::get<0>(info.param).name, info.index % 2 == 0 ? 1 : 5);
     });
 
+class LongWinPaidAtLaunchOnTwoDevicesTest : public TwoDevices, public testing::Test {};
+
+// Killed in the frame of the win, before it has gone up, and then again on the menu of the next
+// launch, which has paid what the win owed.
+TEST_F(LongWinPaidAtLaunchOnTwoDevicesTest, IsKeptOnBoth) {
+  const WinOnTwoDevices& win = kWinsOnTwoDevices[0];
+  const Holdings before = Unwon(win);
+  RunScriptAndKill(fmt::format("until MainMenu\n{}\n", win.win), Home());
+  RunScriptAndKill("until MainMenu\nwait 1\n", Home());
+  ExpectWonOnBoth(win, before);
+}
+
 }  // namespace
 }  // namespace mirt

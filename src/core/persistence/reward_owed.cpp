@@ -76,8 +76,8 @@ bool OweAgain(int diamonds, int dna) {
   return true;
 }
 
-void PayRewardOwed() {
-  if (GB.rewardOwed == M_RewardOwed{}) return;
+bool PayRewardOwed() {
+  if (GB.rewardOwed == M_RewardOwed{}) return false;
   PayOwedScore(GB.rewardOwed.score, false);
   const M_RewardOwed owed = std::exchange(GB.rewardOwed, {});
   Add(GB.moneyYellow, owed.diamonds);
@@ -88,6 +88,7 @@ void PayRewardOwed() {
   }
   SaveField(GB.rewardOwed);
   GB.triggerSync = true;
+  return true;
 }
 
 }  // namespace mirt::UtilsMirt

@@ -23,8 +23,9 @@ void PayOwedDiamondsStep(int diamonds);
 void PayOwedScore(int score, bool isShown);
 // The doubled claim: owes that much again, once, and only while it is on offer.
 bool OweAgain(int diamonds, int dna = 0);
-// Pays all that is owed and clears the record, with no popup. The next launch calls it for a game
-// that ended before its screens had paid. It does not refresh the diamond bars.
-void PayRewardOwed();
+// Pays all that is owed and clears the record, with no popup, and tells whether anything was owed.
+// The next launch calls it for a game that ended before its screens had paid. It does not refresh
+// the diamond bars.
+bool PayRewardOwed();
 
 }  // namespace mirt::UtilsMirt

@@ -221,8 +221,11 @@ void LoadVars() {
   InitVarsDefault_Extra(defaults);
   CheckValidPetsInfo(defaults);
   RepairProfile(GB, defaults);
-  // Left by a game that ended between a win and its payment.
-  UtilsMirt::PayRewardOwed();
+  // Left by a game that ended between a win and its payment. Unless it had gone up before that
+  // game ended, this device alone holds the win now, so it goes up at once: another device would
+  // take the profile without it, and this one would drop it with its waiting writes. Push mode
+  // uploads it with the rest.
+  if (UtilsMirt::PayRewardOwed() && !GB.isPushingDataToCloud) SyncData(false);
 }
 
 void SaveFieldAt(const void* address) {
