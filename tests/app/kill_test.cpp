@@ -107,6 +107,8 @@ wait-press Boost2
 wait-press BuyBoost
 wait 1)";
 
+// Not the pair-connect best: each pair raises it as it is played, within a command, so a kill may
+// leave one that no answer saw.
 constexpr const char* kLedger[] = {"GB.scoreTotal",
                                    "GB.levelMax",
                                    "GB.QUANTITY_RUSH_TANK",
@@ -122,7 +124,6 @@ constexpr const char* kLedger[] = {"GB.scoreTotal",
                                    "save.Stripes",
                                    "save.Packages",
                                    "GB.mGameSavedAdventure.gunId",
-                                   "pref.HighScoreKEY",
                                    "pref.CS_Game__TollwickHighScore",
                                    "pref.DovGame__PelltossHighScore"};
 
