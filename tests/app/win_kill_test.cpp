@@ -119,6 +119,7 @@ const Win kWins[] = {
      kAdventureDiamonds,
      kAdventureDna,
      {{"wait 0.1"},
+      {"wait 0.5"},
       {"wait 1.5"},
       {"wait 3"},
       {"wait 5"},
@@ -126,6 +127,8 @@ const Win kWins[] = {
       {"wait 8", false},
       {"wait-press ButtonCollect\nwait 3"},
       {"wait-press ButtonCollect\nwait 4.5"},  // during the count of the score
+      {"wait-press ButtonCollect\nwait 4.5", false},
+      {"wait-press ButtonCollect\nwait 6"},  // under the popups of its level-ups
       {"wait-press ButtonCollect\nwait-press ButtonClaim\nwait 0.3"},
       {"wait-press ButtonCollect\nwait-press ButtonClaim\nwait 0.3", false}},
      kAdventureClaimed},
