@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,20 +13,25 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "match3/level/level_data.h"
 #include "platform/json_node.h"
 #include "platform/value.h"
+#include "tank/rules/rewards.h"
 
 namespace mirt {
 namespace {
 
 namespace fs = std::filesystem;
 
-// What a player holds, paid or still owed by a win, or lying in the first Zen tank.
+// What a player holds, paid or still owed by a win, still to come from a match-three finale that
+// is cut short, or lying in the first Zen tank.
 constexpr std::string_view kHoldings = R"(get save.ksPlayerMoneyYellow
 get save.ksRewardOwed
 get save.ksPetsInfo
-get save.ksMoneyVtTank0)";
-constexpr int kHoldingsAnswers = 4;
+get save.ksMoneyVtTank0
+get save.ksMatch3ScoreTotal
+get save.ksMatch3Finale)";
+constexpr int kHoldingsAnswers = 6;
 
 // The Zen play's coin, the only one of its kind there, and the diamonds that it pays.
 constexpr int kZenGem = 1100011;
@@ -121,6 +128,7 @@ expect-within 5 board.state "PreWinAnimations")",
 struct Holdings {
   int diamonds = 0;
   int dna = 0;
+  int scoreMatch3 = 0;
   bool isOwing = false;
 };
 
@@ -139,6 +147,19 @@ Holdings Read(std::span<const platform::JsonNode> answers) {
   // Its diamonds are the player's as soon as it is collected, and not before.
   for (const platform::JsonNode& coin : answers[3].Find("value")->children)
     if (IntOf(coin.Find("moneyId")) == kZenGem) holdings.diamonds += kZenGemDiamonds;
+  // The next launch ends a finale that is under way as a skip would.
+  holdings.scoreMatch3 = IntOf(answers[4].Find("value"));
+  if (const platform::JsonNode& finale = *answers[5].Find("value"); IntOf(finale.Find("level"))) {
+    const int score = IntOf(finale.Find("score")) + IntOf(finale.Find("skipBonus"));
+    std::array<int, 3> starScores{};
+    for (int i = 0; i < 3; ++i) starScores[i] = IntOf(&finale.Find("starScores")->children[i]);
+    const int stars = std::max(IntOf(finale.Find("stars")), match3::StarsFor(starScores, score));
+    holdings.diamonds +=
+        UtilsMirt::CalculateGemsRewarded_Match3(IntOf(finale.Find("level")), stars, score) -
+        IntOf(finale.Find("gemsOwed"));
+    holdings.scoreMatch3 += score - IntOf(finale.Find("scoreCounted"));
+    holdings.isOwing = true;
+  }
   return holdings;
 }
 
@@ -202,6 +223,7 @@ TEST_P(LongWinKillTest, TheNextLaunchHasTheRewardOnce) {
     const auto after = Read(std::span(answers).last(kHoldingsAnswers));
     EXPECT_EQ(after.diamonds, before.diamonds);
     EXPECT_EQ(after.dna, before.dna);
+    EXPECT_EQ(after.scoreMatch3, before.scoreMatch3);
     EXPECT_FALSE(after.isOwing);
     if (win.diamonds > 0) {
       EXPECT_EQ(after.diamonds, win.diamonds);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace mirt {
+
+// A game that ended during the finale of a won match-three level left it to the next launch,
+// which settles it as a skip would, before the rewards owed are paid. Defined in match3/play/.
+void SettleMatch3Finale();
+
+}  // namespace mirt
