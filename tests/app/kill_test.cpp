@@ -110,6 +110,7 @@ wait 1)";
 // Not the pair-connect best: each pair raises it as it is played, within a command, so a kill may
 // leave one that no answer saw.
 constexpr const char* kLedger[] = {"GB.scoreTotal",
+                                   "GB.scoreTotalMatch3",
                                    "GB.levelMax",
                                    "GB.QUANTITY_RUSH_TANK",
                                    "GB.missionStatuses",

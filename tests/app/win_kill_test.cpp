@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -17,26 +19,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "match3/level/level_data.h"
 #include "platform/json_node.h"
 #include "platform/value.h"
+#include "tank/rules/rewards.h"
 
 namespace mirt {
 namespace {
 
 namespace fs = std::filesystem;
 
-// What a win changes, as stored. The first four are the purse, what a win still owes, the pets' DNA
-// and the coins that lie in the first Zen tank; the rest are scores, totals, bests, the player's
-// level, the progress and the missions.
+// What a win changes, as stored. The first six are the purse, what a win still owes, the pets'
+// DNA, the coins that lie in the first Zen tank, the match-three total and a match-three finale
+// under way, which the next launch ends as a skip would; the rest are scores, totals, bests, the
+// player's level, the progress and the missions.
 constexpr const char* kStored[] = {
     "save.ksPlayerMoneyYellow",
     "save.ksRewardOwed",
     "save.ksPetsInfo",
     "save.ksMoneyVtTank0",
+    "save.ksMatch3ScoreTotal",
+    "save.ksMatch3Finale",
     "save.ksPlayerLevel",
     "save.ksPlayerScore",
     "save.ksPlayerScoreTotal",
-    "save.ksMatch3ScoreTotal",
     "save.ksLevelMax",
     "save.ksQuantityRushTankMax",
     "save.ksMissionStatuses",
@@ -45,7 +51,7 @@ constexpr const char* kStored[] = {
     "pref.DovGame__PelltossHighScore",
 };
 constexpr int kStoredCount = std::ssize(kStored);
-constexpr int kFirstOfTheRest = 4;
+constexpr int kFirstOfTheRest = 6;
 
 std::string ReadStored() {
   std::string script;
@@ -175,6 +181,7 @@ expect-within 5 board.state "PreWinAnimations")",
 struct Holdings {
   int diamonds = 0;
   int dna = 0;
+  int scoreMatch3 = 0;
   bool isOwing = false;
   // As JSON, by the name of the value.
   std::map<std::string, std::string> rest;
@@ -197,6 +204,19 @@ Holdings Read(std::span<const platform::JsonNode> answers) {
   // Its diamonds are the player's as soon as it is collected, and not before.
   for (const platform::JsonNode& coin : answers[3].Find("value")->children)
     if (IntOf(coin.Find("moneyId")) == kZenGem) holdings.diamonds += kZenGemDiamonds;
+  // The next launch ends a finale that is under way as a skip would.
+  holdings.scoreMatch3 = IntOf(answers[4].Find("value"));
+  if (const platform::JsonNode& finale = *answers[5].Find("value"); IntOf(finale.Find("level"))) {
+    const int score = IntOf(finale.Find("score")) + IntOf(finale.Find("skipBonus"));
+    std::array<int, 3> starScores{};
+    for (int i = 0; i < 3; ++i) starScores[i] = IntOf(&finale.Find("starScores")->children[i]);
+    const int stars = std::max(IntOf(finale.Find("stars")), match3::StarsFor(starScores, score));
+    holdings.diamonds +=
+        UtilsMirt::CalculateGemsRewarded_Match3(IntOf(finale.Find("level")), stars, score) -
+        IntOf(finale.Find("gemsOwed"));
+    holdings.scoreMatch3 += score - IntOf(finale.Find("scoreCounted"));
+    holdings.isOwing = true;
+  }
   for (int i = kFirstOfTheRest; i < kStoredCount; ++i)
     holdings.rest[kStored[i]] = platform::NodeToJson(*answers[i].Find("value"));
   return holdings;
@@ -324,6 +344,7 @@ TEST_P(LongWinKillTest, TheNextLaunchHasTheRewardOnce) {
     const Holdings& expected = undisturbed ? *undisturbed : before;
     EXPECT_EQ(after.diamonds, expected.diamonds);
     EXPECT_EQ(after.dna, expected.dna);
+    EXPECT_EQ(after.scoreMatch3, expected.scoreMatch3);
     if (undisturbed) EXPECT_EQ(after.rest, undisturbed->rest);
     EXPECT_FALSE(after.isOwing);
     if (win.diamonds > 0) {
@@ -349,15 +370,24 @@ struct WinOnTwoDevices {
   std::string win;
   int diamonds;
   int dna;
+  int scoreMatch3;
   bool isAdventure;
 };
 
 void PrintTo(const WinOnTwoDevices& win, std::ostream* out) { *out << win.name; }
 
+// Match-three level 1 won by one swap, with no move left, so that a finale cut short adds nothing.
+// It scores 50, for 2 diamonds.
+const std::string kMatch3Won = "start match3-map 1\nlevel " MIRT_TESTS_DIR
+                               "/scenarios/match3/one_move.level\n"
+                               "expect-within 10 board.ready true\nswap 3 4 2 4\n"
+                               "expect-within 5 board.state \"PreWinAnimations\"";
+
 const WinOnTwoDevices kWinsOnTwoDevices[] = {
     {"Adventure", std::string(kRichLevel), std::string(kChestBought), kAdventureDiamonds,
-     kAdventureDna, true},
-    {"PairConnect", "start menu 1", "start pairs 1\nbot", 5, 0, false},
+     kAdventureDna, 0, true},
+    {"PairConnect", "start menu 1", "start pairs 1\nbot", 5, 0, 0, false},
+    {"MatchThree", "start menu 1", kMatch3Won, 2, 0, 50, false},
 };
 
 // Two devices share a cloud folder and a profile. One wins and is killed before it has closed; the
@@ -394,6 +424,7 @@ class TwoDevices : public Games {
       const Holdings after = Read(answers);
       EXPECT_EQ(after.diamonds, before.diamonds + win.diamonds);
       EXPECT_EQ(after.dna, before.dna + win.dna);
+      EXPECT_EQ(after.scoreMatch3, before.scoreMatch3 + win.scoreMatch3);
       EXPECT_FALSE(after.isOwing);
       if (!win.isAdventure) continue;
       EXPECT_EQ(after.rest.at("save.ksLevelMax"), "6");

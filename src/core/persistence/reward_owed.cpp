@@ -13,10 +13,7 @@ namespace mirt::UtilsMirt {
 namespace {
 
 // A damaged record can owe as much as a count may hold, which the purse may hold already.
-void Add(int& count, int more) {
-  count = static_cast<int>(
-      std::min<long long>(static_cast<long long>(count) + more, Repairer::kLargest));
-}
+void Add(int& count, int more) { count = Repairer::Sum(count, more); }
 
 // Takes up to that much from what is owed, and tells how much it took.
 int Take(int& owed, int wanted) {

@@ -1,10 +1,10 @@
 #include "screens/results/winnings.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "core/daily/missions.h"
+#include "core/persistence/repairer.h"
 #include "core/persistence/reward_owed.h"
 #include "core/persistence/stored_keys.h"
 #include "core/persistence/sync.h"
@@ -37,8 +37,7 @@ void RecordRushWin() {
 // the win owes of it.
 void StoreScores(const M_GameSaved& run) {
   SaveField(GB.score);
-  GB.scoreTotal = static_cast<int>(std::min<long long>(
-      static_cast<long long>(GB.scoreTotal) + run.scoreStage, std::numeric_limits<int>::max()));
+  GB.scoreTotal = Repairer::Sum(GB.scoreTotal, run.scoreStage);
   SaveField(GB.scoreTotal);
   UtilsMirt::SubmitScoreToLeaderboard(CS::LEADERBOARD_ID_SCORE_TOTAL, GB.scoreTotal);
   if (!IsAdventure()) UtilsMirt::SubmitScoreToLeaderboard(CS::LEADERBOARD_ID_RUSH, run.moneyGreen);

@@ -1,9 +1,7 @@
 #include "tank/rules/scoring.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "core/audio/sound.h"
+#include "core/persistence/repairer.h"
 #include "core/persistence/stored_keys.h"
 #include "core/startup/startup_rules.h"
 #include "core/state/cs_progress.h"
@@ -32,8 +30,7 @@ void IncreaseLevel() {
 }
 
 void AddScoreWithLevelUps(int score, bool isShown) {
-  GB.score = static_cast<int>(std::min<long long>(static_cast<long long>(GB.score) + score,
-                                                  std::numeric_limits<int>::max()));
+  GB.score = Repairer::Sum(GB.score, score);
   while (GB.level < CS::LEVEL_MAX && GB.score >= tank::ScoreLevelUp(GB.level)) {
     const int over = GB.score - tank::ScoreLevelUp(GB.level);
     isShown ? IncreaseLevel() : SetLevel(GB.level + 1);
