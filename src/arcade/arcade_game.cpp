@@ -3,6 +3,7 @@
 #include "arcade/controls.h"
 #include "core/audio/sound.h"
 #include "core/persistence/reward_owed.h"
+#include "core/persistence/sync.h"
 #include "core/scenes/navigation.h"
 #include "engine/input/pointer.h"
 #include "engine/render/screen.h"
@@ -103,6 +104,7 @@ void ArcadeGame::GameOver(float delay) {
   if (std::exchange(isGameOver_, true)) return;
   RecordHighScore();
   UtilsMirt::OweGemsUpTo(gemsOwed_, GemsRewarded());
+  UtilsMirt::SyncNow();
   StartRoutine(ShowResult(delay));
 }
 

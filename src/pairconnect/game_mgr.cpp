@@ -1,6 +1,7 @@
 #include "pairconnect/game_mgr.h"
 
 #include "core/audio/sound.h"
+#include "core/persistence/sync.h"
 #include "core/services/analytics.h"
 #include "core/services/cross_promo.h"
 #include "core/services/leaderboards.h"
@@ -120,6 +121,7 @@ void GameMgr::LeveFinish() {
   SaveLevelState(currentLevel, levelState);
 
   screens->win->SetData(currentLevel.ID + 1, scoreTotal, StarsOf(levelState));
+  UtilsMirt::SyncNow();
   DoDelay(*this, kWinPanelDelay, [this] {
     screens->HideGame();
     screens->win->Show();

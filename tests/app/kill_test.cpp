@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/value.h"
 #include "support/play_test.h"
+#include "tank/rules/pure/score.h"
 
 namespace mirt {
 namespace {
@@ -106,7 +107,14 @@ wait-press Boost2
 wait-press BuyBoost
 wait 1)";
 
-constexpr const char* kLedger[] = {"GB.shopFish_IsBought",
+// Not the pair-connect best: each pair raises it as it is played, within a command, so a kill may
+// leave one that no answer saw.
+constexpr const char* kLedger[] = {"GB.scoreTotal",
+                                   "GB.scoreTotalMatch3",
+                                   "GB.levelMax",
+                                   "GB.QUANTITY_RUSH_TANK",
+                                   "GB.missionStatuses",
+                                   "GB.shopFish_IsBought",
                                    "GB.fishVTTank.0.count",
                                    "GB.fishVTTank.1.count",
                                    "GB.shopBackdrop_IsBought",
@@ -116,7 +124,9 @@ constexpr const char* kLedger[] = {"GB.shopFish_IsBought",
                                    "GB.PETS_INFO.1150001.stars",
                                    "save.Stripes",
                                    "save.Packages",
-                                   "GB.mGameSavedAdventure.gunId"};
+                                   "GB.mGameSavedAdventure.gunId",
+                                   "pref.CS_Game__TollwickHighScore",
+                                   "pref.DovGame__PelltossHighScore"};
 
 // A killed process leaves what it wrote in the page cache, so a folder in memory keeps it as a disk
 // would. There the game does not wait for the disk at each of its commits, which would be most of
@@ -185,8 +195,8 @@ class LongKillTest : public PlayTest {
     EXPECT_TRUE(GetSession().WaitUntil(isLoaded, 30));
   }
 
-  // The diamonds and the DNA, also those that a win still owes: the next launch pays them.
-  // And all that the diamonds buy.
+  // The diamonds, the DNA and the score that takes the player from level 1, also those that a win
+  // still owes: the next launch pays them. And all that a win moves and the diamonds buy.
   std::string Ledger() {
     const auto number = [](const json::Node* node) {
       return node ? platform::As<int>(node->Scalar()).value_or(0) : 0;
@@ -197,7 +207,11 @@ class LongKillTest : public PlayTest {
     for (const json::Node& pet : pets.children) dna += number(pet.Find("dna"));
     const int diamonds =
         number(Play("get save.ksPlayerMoneyYellow").Find("value")) + number(owed.Find("diamonds"));
-    std::string ledger = fmt::format("{} {} ", diamonds, dna);
+    long long score = number(Play("get save.ksPlayerScore").Find("value"));
+    score += number(owed.Find("score"));
+    const int level = number(Play("get save.ksPlayerLevel").Find("value"));
+    for (int reached = 2; reached <= level; ++reached) score += tank::ScoreToReach(reached);
+    std::string ledger = fmt::format("{} {} {} ", diamonds, dna, score);
     for (const char* name : kLedger)
       ledger += platform::NodeToJson(*Play(fmt::format("get {}", name)).Find("value")) + ' ';
     return ledger;

@@ -12,6 +12,19 @@ namespace {
 constexpr int kLowestFrameRate = 10;
 constexpr int kHighestFrameRate = 500;
 
+// What it pays stays within what a level can give.
+void RepairMatch3Finale(Repairer& repair, M_Match3Finale& finale) {
+  if (!finale.IsUnderWay()) return;
+  repair.Limit("the level of the finale", finale.level, 1, CS::MATCH_3_LEVEL_RUSH_END);
+  repair.Limit("the stars of the finale", finale.stars, 1, 3);
+  for (int& score : finale.starScores) repair.LimitCount("a star's score", score);
+  repair.LimitCount("the score of the finale", finale.score);
+  repair.Limit("the bonus of a skip", finale.skipBonus, 0,
+               CS::MATCH_3_SKIP_DRAW_MOST * CS::MATCH_3_SKIP_MOVES_MOST);
+  repair.LimitCount("the score counted", finale.scoreCounted);
+  repair.LimitCount("the diamonds owed for the finale", finale.gemsOwed);
+}
+
 void RepairPlayer(Repairer& repair, ProfileState& profile, const ProfileState& defaults) {
   repair.ReplaceUnless(profile.FPS >= kLowestFrameRate && profile.FPS <= kHighestFrameRate,
                        "the frame rate", profile.FPS, defaults.FPS);
@@ -22,6 +35,7 @@ void RepairPlayer(Repairer& repair, ProfileState& profile, const ProfileState& d
   repair.LimitCount("the score", profile.score);
   repair.LimitCount("the total score", profile.scoreTotal);
   repair.LimitCount("the match-three score", profile.scoreTotalMatch3);
+  RepairMatch3Finale(repair, profile.match3Finale);
   repair.LimitCount("the count of diamonds", profile.moneyYellow);
   repair.LimitCount("the count of diamonds spent", profile.moneyTotalSpentVTTank);
   repair.LimitCount("the count of rating requests", profile.didAskToRate);
@@ -52,6 +66,7 @@ void RepairPets(Repairer& repair, ProfileState& profile, const ProfileState& def
   M_RewardOwed& owed = profile.rewardOwed;
   repair.LimitCount("the diamonds owed", owed.diamonds);
   repair.LimitCount("the DNA owed", owed.dna);
+  repair.LimitCount("the score owed", owed.score);
   repair.ReplaceUnless(owed.dna == 0 || kAllPets.Contains(owed.petId), "the pet owed DNA",
                        owed.petId, E_PetId::CollectMoneyBottom);
   repair.KeepIf("the list of rush pets", profile.ARRAY_SELECTED_PETS_RUSH,

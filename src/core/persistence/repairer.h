@@ -16,6 +16,10 @@ class Repairer {
  public:
   // Far enough below the largest int for sums to be safe.
   static constexpr int kLargest = 2'000'000'000;
+  // A count and more of it, held within what a sound count may be.
+  static int Sum(int count, int more) {
+    return static_cast<int>(std::min<long long>(static_cast<long long>(count) + more, kLargest));
+  }
   // Above the longest timer, in seconds.
   static constexpr float kLargestFloat = 1e7f;
 

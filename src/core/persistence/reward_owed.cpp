@@ -5,15 +5,21 @@
 
 #include "core/persistence/repairer.h"
 #include "core/persistence/stored_keys.h"
+#include "core/persistence/sync.h"
+#include "core/startup/startup_rules.h"
 #include "core/state/gb.h"
 
 namespace mirt::UtilsMirt {
 namespace {
 
 // A damaged record can owe as much as a count may hold, which the purse may hold already.
-void Add(int& count, int more) {
-  count = static_cast<int>(
-      std::min<long long>(static_cast<long long>(count) + more, Repairer::kLargest));
+void Add(int& count, int more) { count = Repairer::Sum(count, more); }
+
+// Takes up to that much from what is owed, and tells how much it took.
+int Take(int& owed, int wanted) {
+  const int taken = std::clamp(wanted, 0, owed);
+  owed -= taken;
+  return taken;
 }
 
 }  // namespace
@@ -27,6 +33,7 @@ void OweReward(const M_RewardOwed& reward) {
     owed.petId = reward.petId;
     owed.dna += reward.dna;
   }
+  Add(owed.score, reward.score);
   owed.isDoubleOffered = reward.isDoubleOffered;
   SaveField(GB.rewardOwed);
 }
@@ -36,13 +43,24 @@ void OweGemsUpTo(int& owedSoFar, int gems) {
   OweReward({.diamonds = gems - std::exchange(owedSoFar, gems), .isDoubleOffered = true});
 }
 
-void PayOwedDiamonds(int diamonds) {
-  const int paid = std::clamp(diamonds, 0, GB.rewardOwed.diamonds);
+void PayOwedDiamondsStep(int diamonds) {
+  const int paid = Take(GB.rewardOwed.diamonds, diamonds);
   if (paid == 0) return;
-  GB.rewardOwed.diamonds -= paid;
   Add(GB.moneyYellow, paid);
   SaveField(GB.rewardOwed);
   SaveField(GB.moneyYellow);
+}
+
+void PayOwedDiamonds(int diamonds) {
+  PayOwedDiamondsStep(diamonds);
+  SyncNow();
+}
+
+void PayOwedScore(int score, bool isShown) {
+  const int paid = Take(GB.rewardOwed.score, score);
+  if (paid == 0) return;
+  SaveField(GB.rewardOwed);
+  AddScoreWithLevelUps(paid, isShown);
 }
 
 bool OweAgain(int diamonds, int dna) {
@@ -51,12 +69,14 @@ bool OweAgain(int diamonds, int dna) {
   owed.diamonds += diamonds;
   if (owed.petId != E_PetId::None) owed.dna += dna;
   SaveField(GB.rewardOwed);
+  SyncNow();
   return true;
 }
 
-void PayRewardOwed() {
+bool PayRewardOwed() {
+  if (GB.rewardOwed == M_RewardOwed{}) return false;
+  PayOwedScore(GB.rewardOwed.score, false);
   const M_RewardOwed owed = std::exchange(GB.rewardOwed, {});
-  if (owed == M_RewardOwed{}) return;
   Add(GB.moneyYellow, owed.diamonds);
   SaveField(GB.moneyYellow);
   if (owed.dna > 0) {
@@ -65,6 +85,7 @@ void PayRewardOwed() {
   }
   SaveField(GB.rewardOwed);
   GB.triggerSync = true;
+  return true;
 }
 
 }  // namespace mirt::UtilsMirt

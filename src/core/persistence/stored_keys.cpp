@@ -9,6 +9,7 @@
 #include "core/persistence/reward_owed.h"
 #include "core/persistence/save.h"
 #include "core/persistence/sync.h"
+#include "core/persistence/unfinished_finale.h"
 #include "core/state/creature_records.h"
 #include "core/state/cs_keys.h"
 #include "core/state/cs_progress.h"
@@ -106,6 +107,7 @@ std::vector<StoredField> ListStoredFields() {
       {KEYSAVED_PLAYER_SCORE_TOTAL, GB.scoreTotal},
       {KEYSAVED_PLAYER_MONEY_YELLOW, GB.moneyYellow},
       {KEYSAVED_MATCH_3_SCORE_TOTAL, GB.scoreTotalMatch3},
+      {KEYSAVED_MATCH_3_FINALE, GB.match3Finale},
       {KEYSAVED_VTTANK_MONEY_TOTAL_SPENT, GB.moneyTotalSpentVTTank},
       {KEYSAVED_LEVEL_ID, GB.levelId},
       {KEYSAVED_LEVEL_MAX, GB.levelMax},
@@ -225,8 +227,13 @@ void LoadVars() {
   InitVarsDefault_Extra(defaults);
   CheckValidPetsInfo(defaults);
   RepairProfile(GB, defaults);
-  // Left by a game that ended between a win and its payment.
-  UtilsMirt::PayRewardOwed();
+  // Left by a game that ended during a win's finale, or between a win and its payment. Unless it
+  // had gone up before that game ended, this device alone holds the win now, so it goes up at once:
+  // another device would take the profile without it, and this one would drop it with its waiting
+  // writes. Push mode uploads it with the rest.
+  const bool isSettled = SettleMatch3Finale();
+  const bool isPaid = UtilsMirt::PayRewardOwed();
+  if ((isSettled || isPaid) && !GB.isPushingDataToCloud) SyncData(false);
 }
 
 void SaveFieldAt(const void* address) {

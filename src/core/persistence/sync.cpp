@@ -78,6 +78,11 @@ void SyncData(bool is1stTime) {
   Cloud().Fetch(is1stTime ? nullptr : &UploadIfFetched);
 }
 
+void SyncNow() {
+  GB.triggerSync = true;
+  SyncData(false);
+}
+
 void LoadChecksums() {
   const CloudStanding standing = Cloud().Standing();
   if (standing == CloudStanding::Unreached) GB.IsAvailableInternet = false;

@@ -11,6 +11,10 @@ bool IsAvailableInternet();
 // by the cloud store's `onSynchronized`. Any other call begins a new generation and uploads it;
 // a call while one runs is taken up once that one ends.
 void SyncData(bool is1stTime);
+// Marks a synchronisation as due and asks for it. A win and each payment of what it owes call it in
+// their own frame, once they have stored what they change, so that they are on their way to the
+// cloud before a kill can come and another device would take the profile without them.
+void SyncNow();
 
 // Start-up's first step after that notice, before any load. It clears `GB.IsAvailableInternet` when
 // the fetch failed, and makes a profile that this device has never had count as the newer.

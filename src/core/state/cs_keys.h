@@ -33,6 +33,7 @@ inline constexpr char KEYSAVED_PLAYER_LEVEL_FOR_REWARD[] = "ksPlayerLevelForRewa
 inline constexpr char KEYSAVED_PLAYER_SCORE[] = "ksPlayerScore";
 inline constexpr char KEYSAVED_PLAYER_SCORE_TOTAL[] = "ksPlayerScoreTotal";
 inline constexpr char KEYSAVED_MATCH_3_SCORE_TOTAL[] = "ksMatch3ScoreTotal";
+inline constexpr char KEYSAVED_MATCH_3_FINALE[] = "ksMatch3Finale";
 inline constexpr char KEYSAVED_VTTANK_MONEY_TOTAL_SPENT[] = "ksVttankMoneyTotalSpent";
 inline constexpr char KEYSAVED_UUID_FISH_VTTANK[] = "ksUidFishVTTank";
 inline constexpr char KEYSAVED_PLAYER_MONEY_YELLOW[] = "ksPlayerMoneyYellow";

@@ -33,6 +33,10 @@ inline constexpr int STARS_PET_MAX = 5;
 inline constexpr int MATCH_3_LEVEL_RUSH_START = 201;
 inline constexpr int MATCH_3_LEVEL_RUSH_END = 212;
 inline constexpr int MATCH_3_TIMER_BOMB_MINIMUM = 10;
+// A skipped finale draws this many points for each move or second left, up to five.
+inline constexpr int MATCH_3_SKIP_DRAW_LEAST = 500;
+inline constexpr int MATCH_3_SKIP_DRAW_MOST = 2999;
+inline constexpr int MATCH_3_SKIP_MOVES_MOST = 5;
 
 inline constexpr char VTTANK_NAME[] = "Zen";
 

@@ -113,6 +113,7 @@ struct ProfileState {
   int score = 0;  // within that level
   int scoreTotal = 0;
   int scoreTotalMatch3 = 0;
+  M_Match3Finale match3Finale;
   int moneyYellow = 0;  // diamonds
   int moneyTotalSpentVTTank = 0;
   int uidFishVTTank = 1;  // the next `uuid` of a tank object

@@ -65,6 +65,7 @@ void ForEachField(GameState& state, Visitor&& visit) {
   MIRT_VISIT(score);
   MIRT_VISIT(scoreTotal);
   MIRT_VISIT(scoreTotalMatch3);
+  MIRT_VISIT(match3Finale);
   MIRT_VISIT(moneyYellow);
   MIRT_VISIT(moneyTotalSpentVTTank);
   MIRT_VISIT(uidFishVTTank);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/state/ids.h"
 #include "core/state/record.h"
 
@@ -73,8 +75,28 @@ struct M_RewardOwed {
   E_PetId petId = E_PetId::None;  // whose DNA
   int dna = 0;
   bool isDoubleOffered = false;  // an advertisement may still double the claim
+  int score = 0;                 // towards the player's level, counted with its level-ups
 
-  MIRT_FIELDS(M_RewardOwed, diamonds, petId, dna, isDoubleOffered);
+  MIRT_FIELDS(M_RewardOwed, diamonds, petId, dna, isDoubleOffered, score);
+};
+
+// A won match-three level from its winning move until its finale is over: what it has earned so
+// far, what of that is stored already, and what a skip would add. It is stored as it changes, so
+// that a game that ends during the finale gets what a skip at that moment would have given.
+struct M_Match3Finale {
+  int level = 0;  // none is under way
+  bool isRush = false;
+  int score = 0;
+  int stars = 0;
+  std::array<int, 3> starScores{};
+  int skipBonus = 0;     // drawn at the winning move
+  int scoreCounted = 0;  // into the total, or the rush's leaderboard
+  int gemsOwed = 0;
+
+  bool IsUnderWay() const { return level != 0; }
+
+  MIRT_FIELDS(M_Match3Finale, level, isRush, score, stars, starScores, skipBonus, scoreCounted,
+              gemsOwed);
 };
 
 }  // namespace mirt

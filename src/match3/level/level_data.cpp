@@ -15,8 +15,8 @@ SquareTypes SquareBlocks::Top() const {
   return blocks.empty() ? SquareTypes::EmptySquare : blocks.back();
 }
 
-int LevelData::StarsFor(int score) const {
-  return (score >= star1) + (score >= star2) + (score >= star3);
+int StarsFor(const std::array<int, 3>& starScores, int score) {
+  return static_cast<int>(std::ranges::count_if(starScores, [=](int at) { return score >= at; }));
 }
 
 bool LevelData::HasTarget(TargetKind kind) const {

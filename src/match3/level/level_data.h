@@ -60,6 +60,9 @@ struct FieldData {
   bool switchSublevelNoMatch = false;  // ...and may then give way to the next board.
 };
 
+// How many of the three scores `score` has reached.
+int StarsFor(const std::array<int, 3>& starScores, int score);
+
 struct LevelData {
   int levelNum = 0;
   LIMIT limitType = LIMIT::MOVES;
@@ -75,7 +78,7 @@ struct LevelData {
 
   bool IsTimed() const { return limitType == LIMIT::TIME; }
   std::array<int, 3> StarScores() const { return {star1, star2, star3}; }
-  int StarsFor(int score) const;
+  int StarsFor(int score) const { return match3::StarsFor(StarScores(), score); }
   bool HasTarget(TargetKind kind) const;
   // Then no ingredient comes from a plain enter point.
   bool HasIngredientSpawner() const;

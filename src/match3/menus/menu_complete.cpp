@@ -3,16 +3,12 @@
 #include <fmt/core.h>
 
 #include "core/audio/sound.h"
-#include "core/daily/missions.h"
-#include "core/persistence/stored_keys.h"
 #include "core/services/analytics.h"
-#include "core/services/leaderboards.h"
 #include "core/services/manager_ads.h"
 #include "core/services/recommend.h"
 #include "core/state/cs_analytics.h"
 #include "core/state/cs_progress.h"
 #include "core/state/cs_services.h"
-#include "core/state/gb.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
@@ -52,12 +48,8 @@ void MenuComplete::OnCreate() {
 }
 
 Routine MenuComplete::Celebrate() {
-  if (IsRush()) {
-    UtilsMirt::SetStatusMission(E_MissionId::WinAGameInMatchRushMode, CS::MISSION_STATUS_CLAIM);
-  }
   co_await ShowStars();
   co_await CountScore();
-  SubmitScore();
   co_await Seconds(kRewardDelay);
   Pay();
 
@@ -94,25 +86,13 @@ Routine MenuComplete::CountScore() {
   PlaySound(acSound_Score_Done);
 }
 
-// Closing the game before the count is done loses nothing.
-void MenuComplete::OnQuit() {
-  SubmitScore();
-  Pay();
-}
-
-void MenuComplete::SubmitScore() {
-  if (std::exchange(isSubmitted_, true)) return;
-  int score = LevelManager::THIS->Score;
-  if (!IsRush()) {
-    score = GB.scoreTotalMatch3 += score;
-    SaveField(GB.scoreTotalMatch3);
-  }
-  UtilsMirt::SubmitScoreToLeaderboard(LeaderboardId(), score);
-}
+// The win has stored all that it earns: closing the game before the count is done hands the
+// diamonds over at once.
+void MenuComplete::OnQuit() { Pay(); }
 
 void MenuComplete::Pay() {
   if (std::exchange(isPaid_, true)) return;
-  popupRewardGems->Award(LevelManager::THIS->gemsWon);
+  popupRewardGems->Award(LevelManager::THIS->finale.gemsOwed);
   SyncReward();
 }
 

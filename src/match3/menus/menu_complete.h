@@ -32,10 +32,8 @@ class MenuComplete : public Component {
   Routine Celebrate();
   Routine ShowStars();
   Routine CountScore();
-  void SubmitScore();
   void Pay();
 
-  bool isSubmitted_ = false;
   bool isPaid_ = false;
 };
 

@@ -152,7 +152,8 @@ void LevelManager::PrepareGame() {
     return EnableMap(true);
   }
   DisarmBoost();
-  Score = stars = gemsWon = moveID = finishBonusCounter = 0;
+  Score = stars = moveID = finishBonusCounter = 0;
+  finale = {};
   skipWin = tutorialTime = noTip_ = false;
   EnableMap(false);
   ResetCamera();
@@ -194,6 +195,10 @@ void LevelManager::AddScore(int points) {
   Score += points;
   stars = std::max(stars, levelData.StarsFor(Score));
   goals.OnScoreChanged(Score, stars);
+  if (!finale.IsUnderWay()) return;
+  finale.score = Score;
+  finale.stars = stars;
+  KeepFinale(finale);
 }
 
 }  // namespace mirt::match3

@@ -8,6 +8,7 @@
 #include "match3/goals/goals.h"
 #include "match3/level/level_data.h"
 #include "match3/play/boost_type.h"
+#include "match3/play/finale.h"
 
 namespace mirt {
 class Camera;
@@ -117,13 +118,14 @@ class LevelManager : public Component {
   int currentLevel = 1;
   int Score = 0;
   int stars = 0;
-  int gemsWon = 0;  // owed since the winning move; the finale may add to them
   int moveID = 0;
   int combo = 0;               // Matches in this cascade.
   int finishBonusCounter = 0;  // Bonus pieces earned after the win.
   bool levelLoaded = false;
   bool tutorialTime = false;  // Only a `tutorialUsableItem` can be touched.
   bool skipWin = false;
+  // Stored from the winning move until the finale is over.
+  M_Match3Finale finale;
 
   // How many pieces the boosts chosen before the level turn into bonus pieces.
   int BoostPackage = 0;
@@ -175,7 +177,7 @@ class LevelManager : public Component {
   Routine FireBonuses();
   void FireBonus(Item& bonus) const;
   Wait Skippable(float seconds) const;
-  void RecordWin();
+  void BeginFinale(int movesLeft);
   void EnterWin();
 
   GameState gameStatus_ = GameState::Map;

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "core/audio/sound.h"
-#include "core/persistence/reward_owed.h"
+#include "core/daily/missions.h"
 #include "core/persistence/sync.h"
+#include "core/state/cs_progress.h"
 #include "core/state/gb.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene_object.h"
@@ -14,8 +15,6 @@
 #include "match3/pieces/item_kinds.h"
 #include "match3/play/crossscene_data.h"
 #include "match3/play/level_manager.h"
-#include "match3/play/progress.h"
-#include "tank/rules/rewards.h"
 
 namespace mirt::match3 {
 namespace {
@@ -24,13 +23,11 @@ constexpr float kPopupDelay = 0.5f;
 constexpr float kBombPopupDelay = 0.3f;
 constexpr int kExtraBombMoves = 5;
 
-constexpr int kMostTrails = 5;
+constexpr int kMostTrails = CS::MATCH_3_SKIP_MOVES_MOST;
 constexpr float kSecondsBetweenTrails = 0.3f;
 constexpr float kSecondsAfterTrails = kTrailSeconds + kTrailLingerSeconds - kSecondsBetweenTrails;
 constexpr float kSecondsBetweenBonuses = 0.1f;
 constexpr float kSecondsAfterBonuses = 1;
-constexpr int kLeastSkipBonus = 500;
-constexpr int kMostSkipBonus = 2999;
 
 std::vector<Handle<ItemTimeBomb>> ExpiredBombs(const FieldBoard& board) {
   std::vector<Handle<ItemTimeBomb>> bombs = ItemTimeBomb::AllOn(board);
@@ -113,34 +110,45 @@ void LevelManager::EnterGameOver() {
 }
 
 Routine LevelManager::PreWinAnimations() {
-  // The winning move has won the level, and its reward so far.
-  RecordWin();
+  const int movesLeft = Clamp(levelData.limit, 0, kMostTrails);
+  BeginFinale(movesLeft);
+  UtilsMirt::SyncNow();
   OnPreWin.Emit();
-  const int leftover = Clamp(levelData.limit, 0, kMostTrails);
-  co_await SpendLeftovers(levelData.IsTimed() ? kMostTrails : leftover);
+  co_await SpendLeftovers(levelData.IsTimed() ? kMostTrails : movesLeft);
   levelData.limit = 0;
   co_await FireBonuses();
-  if (std::exchange(skipWin, false)) {
-    AddScore(RulesRandom().Int(kLeastSkipBonus, kMostSkipBonus) * leftover / levelData.colorLimit);
-  }
-  RecordWin();
-  UtilsMirt::SyncData(false);
+  if (std::exchange(skipWin, false)) AddScore(finale.skipBonus);
+  EndFinale(finale);
+  UtilsMirt::SyncNow();
   SetGameStatus(GameState::Win);
 }
 
-void LevelManager::RecordWin() {
+// The winning move has won the level, and all that its score has earned so far. The bonus that a
+// skip of the finale would add is drawn now, so that a game that ends during the finale can be
+// given it. It comes from a copy of the rules' stream, so that the finale plays as it would
+// without it.
+void LevelManager::BeginFinale(int movesLeft) {
   // Or the next level would stay locked.
   stars = std::max(stars, 1);
-  UtilsMirt::OweGemsUpTo(gemsWon,
-                         UtilsMirt::CalculateGemsRewarded_Match3(currentLevel, stars, Score));
-  if (IsRush()) return;
-  StoreWin(currentLevel, stars, Score);
-  CrosssceneData::win = true;
+  Random copy = RulesRandom();
+  const int draw = copy.Int(CS::MATCH_3_SKIP_DRAW_LEAST, CS::MATCH_3_SKIP_DRAW_MOST);
+  finale = {.level = currentLevel,
+            .isRush = IsRush(),
+            .score = Score,
+            .stars = stars,
+            .starScores = levelData.StarScores(),
+            .skipBonus = SkipBonus(draw, movesLeft, levelData.colorLimit)};
+  CountFinale(finale);
+  if (IsRush()) {
+    UtilsMirt::SetStatusMission(E_MissionId::WinAGameInMatchRushMode, CS::MISSION_STATUS_CLAIM);
+  } else {
+    CrosssceneData::win = true;
+  }
 }
 
-// A level is won as soon as its finale begins.
+// Closing the game during the finale ends it as a skip would.
 void LevelManager::OnQuit() {
-  if (gameStatus_ == GameState::PreWinAnimations) RecordWin();
+  if (finale.IsUnderWay()) SkipFinale(finale);
 }
 
 Wait LevelManager::Skippable(float seconds) const {

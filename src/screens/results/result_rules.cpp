@@ -12,7 +12,6 @@
 #include "core/state/table_records.h"
 #include "core/utils/format.h"
 #include "tank/rules/mode.h"
-#include "tank/rules/scoring.h"
 
 namespace mirt {
 
@@ -22,15 +21,6 @@ int RushReward(float percent, int coins) {
 
 bool HoldsDiamonds(const M_LevelData& level) {
   return level.rewardPetId == E_PetId::None && level.rewardMoneyId != E_MoneyId::None;
-}
-
-void AddScoreWithLevelUps(int score) {
-  GB.score += score;
-  while (GB.score >= GB.scoreLevelUp && GB.level < CS::LEVEL_MAX) {
-    const int over = GB.score - GB.scoreLevelUp;
-    UtilsMirt::IncreaseLevel();
-    GB.score = over;
-  }
 }
 
 bool IsInterstitialDueAfterWin() {

@@ -13,9 +13,6 @@ int RushReward(float percent, int coins);
 // The level-end chest holds diamonds, rather than the pet that the level unlocks, or nothing.
 bool HoldsDiamonds(const M_LevelData& level);
 
-// Adds to the player's score, with a level-up at each threshold. What is over is carried on.
-void AddScoreWithLevelUps(int score);
-
 // After the win that `GB.winsMirt` has just counted, in the current mode.
 bool IsInterstitialDueAfterWin();
 

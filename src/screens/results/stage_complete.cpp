@@ -122,7 +122,7 @@ Routine StageComplete::CountUp() {
   co_await While([counting] { return counting.Exists(); });
   StopSoundLoop();
   PlaySound(acSound_Score_Done);
-  winnings_.StoreScore();
+  winnings_.CountRestOfScore();
 }
 
 void StageComplete::ShowCount(int count) {

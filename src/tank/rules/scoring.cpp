@@ -1,6 +1,9 @@
 #include "tank/rules/scoring.h"
 
 #include "core/audio/sound.h"
+#include "core/persistence/repairer.h"
+#include "core/persistence/stored_keys.h"
+#include "core/startup/startup_rules.h"
 #include "core/state/cs_progress.h"
 #include "core/state/gb.h"
 #include "core/state/run_records.h"
@@ -24,6 +27,16 @@ void IncreaseLevel() {
   SetLevel(GB.level + 1);
   ShowVfxLevelUp();
   PlaySound(acSound_Reward);
+}
+
+void AddScoreWithLevelUps(int score, bool isShown) {
+  GB.score = Repairer::Sum(GB.score, score);
+  while (GB.level < CS::LEVEL_MAX && GB.score >= tank::ScoreLevelUp(GB.level)) {
+    const int over = GB.score - tank::ScoreLevelUp(GB.level);
+    isShown ? IncreaseLevel() : SetLevel(GB.level + 1);
+    GB.score = over;
+  }
+  SaveField(GB.score);
 }
 
 void AddScore(int score) {

@@ -52,10 +52,32 @@ TEST_F(RewardOwedTest, WhatAWinOwesIsPaidOnceWhicheverWayItIsPaid) {
   EXPECT_EQ(Dna(E_PetId::Feeder), 2);
 }
 
+TEST_F(RewardOwedTest, TheScoreThatAWinOwesIsCountedOnceWithItsLevelUps) {
+  // From level 1, 50, 150 and 300 take the player up to level 4.
+  OweReward({.score = 530});
+  PayOwedScore(120, false);
+  EXPECT_EQ(GB.level, 2);
+  EXPECT_EQ(GB.score, 70);
+  Reload();
+  EXPECT_EQ(GB.level, 4);
+  EXPECT_EQ(GB.score, 30);
+  EXPECT_EQ(GB.rewardOwed, M_RewardOwed{});
+  Reload();
+  EXPECT_EQ(GB.level, 4);
+
+  // No more than is owed.
+  OweReward({.score = 10});
+  PayOwedScore(500, false);
+  PayRewardOwed();
+  EXPECT_EQ(GB.score, 40);
+}
+
 TEST_F(RewardOwedTest, ADamagedRecordPaysWhatCanBePaid) {
-  Save(CS::KEYSAVED_REWARD_OWED, M_RewardOwed{.diamonds = -5, .petId = E_PetId{7}, .dna = 4});
+  Save(CS::KEYSAVED_REWARD_OWED,
+       M_RewardOwed{.diamonds = -5, .petId = E_PetId{7}, .dna = 4, .score = -9});
   Reload();
   EXPECT_EQ(GB.moneyYellow, 0);
+  EXPECT_EQ(GB.score, 0);
   EXPECT_EQ(Dna(E_PetId::CollectMoneyBottom), 4);
 
   // As much as a count can hold, paid into a purse as full.

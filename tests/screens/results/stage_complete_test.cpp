@@ -121,7 +121,7 @@ TEST_F(StageCompleteTest, TheScoreIsAddedOnceAcrossSeveralLevelUps) {
   EXPECT_THAT(ShareTextsOfWin(LiveRun().levelIdSaved).sheet, testing::HasSubstr("level _1_2!"));
 
   UtilsMirt::SetLevel(300);
-  AddScoreWithLevelUps(2 * GB.scoreLevelUp);
+  UtilsMirt::AddScoreWithLevelUps(2 * GB.scoreLevelUp, true);
   EXPECT_EQ(GB.level, 300);
 }
 
