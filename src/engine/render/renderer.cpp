@@ -33,8 +33,13 @@ struct Renderer::Parts {
     const Affine screenToView = Affine::Scaling(Vec2(viewScale));
     const Affine viewToScreen = Affine::Scaling(Vec2(1 / viewScale));
     for (StillPicture* still : StillPicture::Watching()) Watch(*still, screenToView);
+    StillPicture::WatchAllBehind();
     for (StillPicture* still : StillPicture::Waiting(viewScale)) {
       still->Refresh();
+      if (still->IsBehind()) {
+        PaintBehind(*still, viewSize, viewScale);
+        continue;
+      }
       const Box pixels = PixelsUnder(*still, screenToView);
       const Vec2 size = pixels.Size();
       if (size.x < 1 || size.y < 1) continue;
@@ -45,6 +50,14 @@ struct Renderer::Parts {
                                                      : gl::PictureTarget::kMadeOpaque),
                   viewToScreen.Bounds(pixels), viewScale);
     }
+  }
+
+  // The whole view, as it would be drawn but for what comes after the picture.
+  void PaintBehind(StillPicture& still, Vec2 viewSize, float viewScale) {
+    const gl::PictureTarget target(RoundToInt(viewSize.x), RoundToInt(viewSize.y));
+    device.Draw(recorder.RecordBehind(still, viewSize), {{}, viewSize}, viewSize);
+    still.Keep(target.Read(gl::PictureTarget::kMadeOpaque), {{}, ScreenSize()}, viewScale,
+               recorder.StillsBehind());
   }
 
   // The whole pixels of the view that its picture covers.

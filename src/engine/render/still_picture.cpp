@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/painter.h"
+#include "engine/render/screen.h"
 #include "engine/render/surround.h"
 #include "engine/scene/scene_object.h"
 
@@ -32,9 +33,11 @@ const Drawable* FirstBelow(const SceneObject& object, const Drawable& still) {
   return nullptr;
 }
 
-// Around every picture below but those of live parts, in screen pixels.
+// Around every picture below but those of live parts, in screen pixels. The still may itself be a
+// live part of another.
 void AddAllBelow(const SceneObject& object, const Drawable& still, Box& around) {
-  if (!object.IsActive() || object.Get<LivePart>()) return;
+  if (!object.IsActive()) return;
+  if (object.Get<LivePart>() && &object != &still.Object()) return;
   for (const auto& component : object.Components()) {
     const auto* drawable = dynamic_cast<const Drawable*>(component.get());
     if (!drawable || drawable == &still || !drawable->IsEnabled()) continue;
@@ -46,9 +49,21 @@ void AddAllBelow(const SceneObject& object, const Drawable& still, Box& around) 
 
 }  // namespace
 
-StillPicture::StillPicture(Kind kind) : kind_(kind) {
+// One that stands behind is painted as soon as it is enabled.
+StillPicture::StillPicture(Kind kind)
+    : kind_(kind), heldFrames_(kind == Kind::Behind ? kHeldFrames : 0) {
   std::erase_if(stills, [](const Handle<StillPicture>& still) { return !still; });
   stills.emplace_back(this);
+}
+
+void StillPicture::Refresh() {
+  if (texture_) ++changes_;
+  texture_.reset();
+}
+
+void StillPicture::OnDisable() {
+  Refresh();
+  if (IsBehind()) heldFrames_ = kHeldFrames;
 }
 
 void StillPicture::Draw(Painter& painter) const {
@@ -59,7 +74,7 @@ std::vector<StillPicture*> StillPicture::Waiting(float viewScale) {
   std::vector<StillPicture*> waiting;
   for (const Handle<StillPicture>& still : stills) {
     if (!still || !still->IsRunning()) continue;
-    if (still->IsTranslucent() && still->heldFrames_ < kHeldFrames) continue;
+    if (still->kind_ != Kind::Opaque && still->heldFrames_ < kHeldFrames) continue;
     if (!still->IsReady() || still->viewScale_ != viewScale) waiting.push_back(still.Get());
   }
   return waiting;
@@ -73,7 +88,27 @@ std::vector<StillPicture*> StillPicture::Watching() {
   return watching;
 }
 
+void StillPicture::WatchAllBehind() {
+  for (const Handle<StillPicture>& still : stills) {
+    if (still && still->IsRunning() && still->IsBehind()) still->WatchBehind();
+  }
+}
+
+void StillPicture::WatchBehind() {
+  const bool haveHeld = std::ranges::all_of(
+      below_, [](const Seen& seen) { return seen.still && seen.still->changes_ == seen.changes; });
+  if (haveHeld) {
+    heldFrames_ = std::min(heldFrames_ + 1, kHeldFrames);
+    return;
+  }
+  for (Seen& seen : below_) seen.changes = seen.still ? seen.still->changes_ : 0;
+  std::erase_if(below_, [](const Seen& seen) { return !seen.still; });
+  heldFrames_ = 0;
+  Refresh();
+}
+
 Box StillPicture::Cut() const {
+  if (IsBehind()) return {{}, ScreenSize()};
   if (IsTranslucent()) {
     Box around;
     AddAllBelow(Object(), *this, around);
@@ -83,13 +118,17 @@ Box StillPicture::Cut() const {
   return first ? PixelsToScreen(first->Object()).Bounds(first->Bounds()) : Box{};
 }
 
-void StillPicture::Keep(Bitmap picture, const Box& cut, float viewScale) {
+void StillPicture::Keep(Bitmap picture, const Box& cut, float viewScale,
+                        const std::vector<StillPicture*>& paintedOver) {
   const std::optional<Affine> toPixels = PixelsToScreen(Object()).Inverse();
   if (!toPixels) return;
   texture_ = std::make_unique<Texture>(
       std::move(picture), IsTranslucent() ? Texture::kMayShowThrough : Texture::kOpaque);
   box_ = toPixels->Bounds(cut);
   viewScale_ = viewScale;
+  ++changes_;
+  below_.clear();
+  for (StillPicture* still : paintedOver) below_.push_back({*still, still->changes_});
 }
 
 void StillPicture::Watch(const Frame& painted) {
@@ -99,6 +138,7 @@ void StillPicture::Watch(const Frame& painted) {
   }
   seen_ = painted;
   heldFrames_ = 0;
+  ++changes_;
   Refresh();
 }
 
