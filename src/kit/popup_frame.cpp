@@ -20,7 +20,8 @@ FrameParts PopupFrame(SceneObject& parent, std::string name, const FrameOptions&
 
   const Placement place = options.size == Vec2{} ? ui::Fill() : Placement{.size = options.size};
   SceneObject& panel = options.isBare ? root.AddChild("Panel", place) : Panel(root, "Panel", place);
-  KeepStill(panel);
+  // A screen's own panel is left as it was.
+  if (options.motion.dim < 1) KeepStill(panel);
   return {root, dim, panel, root.Add<Popup>(dim, panel, options.motion, &behind)};
 }
 

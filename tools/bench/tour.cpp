@@ -37,7 +37,7 @@ constexpr Stop kTour[] = {
     {"calendar", "menu", 45, {}, "wait-press ButtonCalendar"},
     {"settings", "menu", 45, {}, "wait-press ButtonSettings"},
     {"alert", "menu", 45, {}, "wait-press ButtonGiftAds\nuntil PopupAlert"},
-    {"level_up", "menu", 45, {}, {}, UtilsMirt::ShowVfxLevelUp, 2},
+    {"level_up", "menu", 45, {}, {}, UtilsMirt::ShowVfxLevelUp, 2.5f},
     {"selector", "menu", 45, CS::SCENE_NAME__LEVEL_SELECTOR},
     {"star_gift", "menu", 45, CS::SCENE_NAME__LEVEL_SELECTOR,
      "wait-press ButtonLeft\nwait 1\nwait-press ButtonGift1", nullptr, 2.2f},

@@ -52,10 +52,16 @@ struct Renderer::Parts {
     }
   }
 
-  // The whole view, as it would be drawn but for what comes after the picture.
+  // The whole view, as it would be drawn but for what comes after the picture. Not while something
+  // there passes by itself, which would be held halfway.
   void PaintBehind(StillPicture& still, Vec2 viewSize, float viewScale) {
+    const Frame& behind = recorder.RecordBehind(still, viewSize);
+    if (recorder.MetPassing()) {
+      still.PutOff();
+      return;
+    }
     const gl::PictureTarget target(RoundToInt(viewSize.x), RoundToInt(viewSize.y));
-    device.Draw(recorder.RecordBehind(still, viewSize), {{}, viewSize}, viewSize);
+    device.Draw(behind, {{}, viewSize}, viewSize);
     still.Keep(target.Read(gl::PictureTarget::kMadeOpaque), {{}, ScreenSize()}, viewScale,
                recorder.StillsBehind());
   }

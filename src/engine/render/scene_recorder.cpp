@@ -66,6 +66,7 @@ const Frame& SceneRecorder::RecordBehind(const StillPicture& still, Vec2 viewSiz
   painted_ = &still;
   behindKey_ = SurroundOf(still.Object()).KeyOf(still.Object(), still.sorting);
   isPastBehind_ = false;
+  hasMetPassing_ = false;
   stillsBehind_.clear();
   Record(viewSize);
   painted_ = nullptr;
@@ -161,7 +162,10 @@ void SceneRecorder::Consider(const Drawable& drawable, const Surround& surround)
   }
   if (!Overlap(toDevice.Bounds(drawable.Bounds()), scissor.value_or(view_))) return;
   const DrawKey key = surround.KeyOf(object, drawable.sorting);
-  if (painted_ && painted_->IsBehind() && !IsBehind(key)) return;
+  if (painted_ && painted_->IsBehind()) {
+    if (!IsBehind(key)) return;
+    hasMetPassing_ |= drawable.IsPassing();
+  }
   items_.push_back({key, &drawable, toDevice, surround.alpha, scissor});
 }
 

@@ -24,6 +24,8 @@ class SceneRecorder {
   const Frame& RecordBehind(const StillPicture& still, Vec2 viewSize);
   // The still pictures that the last `RecordBehind` met.
   const std::vector<StillPicture*>& StillsBehind() const { return stillsBehind_; }
+  // Whether it met something that passes, which must not be held.
+  bool MetPassing() const { return hasMetPassing_; }
   // What `Record` would paint, in its order, each with the brush that it is painted with; but in
   // place of a drawable that stands for its children, those. For measuring the renderer against
   // the plain way of drawing a scene.
@@ -64,6 +66,7 @@ class SceneRecorder {
   // Of one that stands behind.
   DrawKey behindKey_;
   bool isPastBehind_ = false;
+  bool hasMetPassing_ = false;
   std::vector<StillPicture*> stillsBehind_;
 };
 

@@ -57,6 +57,8 @@ class StillPicture : public Drawable {
   // What it stands for, as it would be painted this frame but for where on the whole pixels it
   // lies.
   void Watch(const Frame& painted);
+  // Not to be painted for a few frames.
+  void PutOff() { heldFrames_ = 0; }
 
  private:
   struct Seen {

@@ -220,6 +220,21 @@ TEST_F(StillPictureTest, OneThatStandsBehindHoldsAllBeforeItAndWatchesTheStillPi
   EXPECT_TRUE(behind.IsReady());
 }
 
+TEST_F(StillPictureTest, OneThatStandsBehindWaitsForWhatPassesThereToGo) {
+  struct Burst : Square {
+    bool IsPassing() const override { return isPassing; }
+    bool isPassing = true;
+  };
+  auto& burst = Make().Add<Burst>();
+  burst.color = kRed;
+  const auto& behind = Make().Add<StillPicture>(StillPicture::Kind::Behind);
+  for (int i = 0; i < 5; ++i) Picture();
+  EXPECT_FALSE(behind.IsReady());
+  burst.isPassing = false;
+  for (int i = 0; i < 5; ++i) Picture();
+  EXPECT_TRUE(behind.IsReady());
+}
+
 // A translucent one may be a live part of another, drawn in its order over the other's picture.
 TEST_F(StillPictureTest, ATranslucentOneServesAsALivePartOfAnother) {
   auto& outer = Make().Add<StillPicture>(StillPicture::Kind::Translucent);
