@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "engine/assets/page_reader.h"
@@ -159,11 +160,11 @@ PlainPicture PlainPicture::Of(const SpriteData& sprite, const Bitmap& page) {
   for (int i = 0; i + 1 < std::ssize(kept); ++i) {
     for (int k = 0; k + 1 < kColumns; ++k) {
       const auto at = [&](int row, int column) {
-        return static_cast<std::uint16_t>((i + row) * kColumns + k + column);
+        return static_cast<std::uint32_t>((i + row) * kColumns + k + column);
       };
       const bool isClear =
           std::ranges::all_of(std::array{at(0, 0), at(0, 1), at(1, 0), at(1, 1)},
-                              [&](std::uint16_t v) { return picture.vertices[v].color.a <= 0; });
+                              [&](std::uint32_t v) { return picture.vertices[v].color.a <= 0; });
       if (isClear) continue;
       picture.indices.insert(picture.indices.end(),
                              {at(0, 0), at(0, 1), at(1, 1), at(0, 0), at(1, 1), at(1, 0)});
@@ -182,13 +183,37 @@ const PlainPicture& PlainPicture::Find(const SpriteData& sprite) {
   return found->second;
 }
 
+// The triangles come row by row, so each piece is a run of them whose corners a mesh can count
+// from the lowest.
 void PlainPicture::Draw(Painter& painter, const Affine& place, Color color) const {
   static std::vector<MeshVertex> placed;
+  static std::vector<std::uint16_t> piece;
   placed.clear();
   for (const MeshVertex& vertex : vertices) {
     placed.push_back({place.Point(vertex.position), {}, vertex.color * color});
   }
-  painter.DrawMesh(nullptr, placed, indices);
+  constexpr std::uint32_t kCountable = std::numeric_limits<std::uint16_t>::max() + 1;
+  for (std::size_t first = 0; first < indices.size();) {
+    const std::uint32_t base =
+        *std::min_element(indices.begin() + first, indices.begin() + first + 3);
+    std::uint32_t last = base;
+    std::size_t end = first;
+    for (; end < indices.size(); end += 3) {
+      const auto [low, high] = std::minmax({indices[end], indices[end + 1], indices[end + 2]});
+      if (low < base || high - base >= kCountable) break;
+      last = std::max(last, high);
+    }
+    if (end == first) {  // One that no mesh could count, which the rows never give.
+      first += 3;
+      continue;
+    }
+    piece.clear();
+    for (std::size_t i = first; i < end; ++i) {
+      piece.push_back(static_cast<std::uint16_t>(indices[i] - base));
+    }
+    painter.DrawMesh(nullptr, std::span(placed).subspan(base, last - base + 1), piece);
+    first = end;
+  }
 }
 
 }  // namespace mirt

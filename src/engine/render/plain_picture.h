@@ -15,9 +15,10 @@ namespace mirt {
 // texel, so that what lies between two vertices is close to a straight line; rows are as far apart
 // as that allows. It suits a picture that shows as one patch in each row and is drawn faint.
 struct PlainPicture {
-  // In the sprite's own pixels, with straight alpha.
+  // In the sprite's own pixels, with straight alpha. A tall picture has more corners than a mesh
+  // can count, so it is drawn in pieces.
   std::vector<MeshVertex> vertices;
-  std::vector<std::uint16_t> indices;
+  std::vector<std::uint32_t> indices;
 
   // Of `sprite`, whose texels are in `page`, premultiplied.
   static PlainPicture Of(const SpriteData& sprite, const Bitmap& page);

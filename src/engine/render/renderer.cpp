@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
 #include "engine/base/heap.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/picture_target.h"
@@ -21,6 +23,7 @@ struct Renderer::Parts {
     PaintStills(viewport.Size());
     const Frame& frame = recorder.Record(viewport.Size());
     device.Draw(frame, viewport, targetSize);
+    device.Textures().ReleasePainted();
     return {.drawables = frame.drawables,
             .drawCalls = frame.masks.BatchCount() + frame.pictures.BatchCount(),
             .triangles = frame.masks.TriangleCount() + frame.pictures.TriangleCount(),
@@ -34,7 +37,14 @@ struct Renderer::Parts {
     const Affine viewToScreen = Affine::Scaling(Vec2(1 / viewScale));
     for (StillPicture* still : StillPicture::Watching()) Watch(*still, screenToView);
     StillPicture::WatchAllBehind();
-    for (StillPicture* still : StillPicture::Waiting(viewScale)) {
+    const std::vector<StillPicture*> waiting = StillPicture::Waiting(viewScale);
+    // What is painted once draws from pages that the screen may not show, and the screen from
+    // pages that it does not paint: the room is made for both, so that none is loaded twice.
+    if (std::ranges::any_of(waiting,
+                            [](const StillPicture* still) { return !still->IsTranslucent(); })) {
+      device.Textures().MakeRoomFor(recorder.Record(viewSize));
+    }
+    for (StillPicture* still : waiting) {
       still->Refresh();
       if (still->IsBehind()) {
         PaintBehind(*still, viewSize, viewScale);
@@ -44,8 +54,11 @@ struct Renderer::Parts {
       const Vec2 size = pixels.Size();
       if (size.x < 1 || size.y < 1) continue;
       const gl::PictureTarget target(RoundToInt(size.x), RoundToInt(size.y));
-      device.Draw(recorder.RecordStill(still->Object(), ToPicture(pixels, screenToView), size),
-                  {{}, size}, size);
+      // A translucent one is painted again after every change, from the pages that show it
+      // meanwhile, so they stay.
+      device.Draw(
+          recorder.RecordStill(still->Object(), ToPicture(pixels, screenToView), size), {{}, size},
+          size, still->IsTranslucent() ? gl::TextureStore::kShown : gl::TextureStore::kPaintedOnce);
       still->Keep(target.Read(still->IsTranslucent() ? gl::PictureTarget::kKept
                                                      : gl::PictureTarget::kMadeOpaque),
                   viewToScreen.Bounds(pixels), viewScale);
@@ -61,7 +74,7 @@ struct Renderer::Parts {
       return;
     }
     const gl::PictureTarget target(RoundToInt(viewSize.x), RoundToInt(viewSize.y));
-    device.Draw(behind, {{}, viewSize}, viewSize);
+    device.Draw(behind, {{}, viewSize}, viewSize, gl::TextureStore::kPaintedOnce);
     still.Keep(target.Read(gl::PictureTarget::kMadeOpaque), {{}, ScreenSize()}, viewScale,
                recorder.StillsBehind());
   }

@@ -123,7 +123,8 @@ void StillPicture::Keep(Bitmap picture, const Box& cut, float viewScale,
   const std::optional<Affine> toPixels = PixelsToScreen(Object()).Inverse();
   if (!toPixels) return;
   texture_ = std::make_unique<Texture>(
-      std::move(picture), IsTranslucent() ? Texture::kMayShowThrough : Texture::kOpaque);
+      std::move(picture), IsTranslucent() ? Texture::kMayShowThrough : Texture::kOpaque,
+      Texture::kKeptByDriver);
   box_ = toPixels->Bounds(cut);
   viewScale_ = viewScale;
   ++changes_;

@@ -18,12 +18,27 @@ class Texture : public Tracked {
 
   // An opaque one needs no blending.
   enum Opacity : bool { kMayShowThrough, kOpaque };
+  // One that never changes, such as a still picture, may be kept by the driver alone: it hands its
+  // pixels over when it is first drawn, and keeps only its size.
+  enum Keeping : bool { kKeptHere, kKeptByDriver };
 
-  explicit Texture(Bitmap bitmap, Opacity opacity = kMayShowThrough)
-      : bitmap_(std::move(bitmap)), changed_{0, bitmap_.height}, opacity_(opacity) {}
+  explicit Texture(Bitmap bitmap, Opacity opacity = kMayShowThrough, Keeping keeping = kKeptHere)
+      : bitmap_(std::move(bitmap)),
+        width_(bitmap_.width),
+        height_(bitmap_.height),
+        changed_{0, bitmap_.height},
+        opacity_(opacity),
+        keeping_(keeping) {}
 
+  // Empty once handed over.
   const Bitmap& Pixels() const { return bitmap_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   bool IsOpaque() const { return opacity_ == kOpaque; }
+  bool IsKeptByDriver() const { return keeping_ == kKeptByDriver; }
+  // For the driver, the first time: the pixels of one that it keeps alone.
+  Bitmap HandOver() const { return std::exchange(bitmap_, {}); }
+  bool IsHandedOver() const { return bitmap_.pixels.empty() && width_ > 0 && height_ > 0; }
   // For changing these rows.
   Bitmap& Edit(Rows rows) {
     if (changed_.end > changed_.first) {
@@ -36,9 +51,12 @@ class Texture : public Tracked {
   Rows TakeChanged() const { return std::exchange(changed_, {}); }
 
  private:
-  Bitmap bitmap_;
+  mutable Bitmap bitmap_;
+  int width_;
+  int height_;
   mutable Rows changed_;
   Opacity opacity_;
+  Keeping keeping_;
 };
 
 }  // namespace mirt

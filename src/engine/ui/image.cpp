@@ -84,7 +84,7 @@ void Image::SetTexture(std::shared_ptr<const Texture> texture) {
 }
 
 Vec2 Image::PictureSize() const {
-  if (texture_) return {texture_->Pixels().width, texture_->Pixels().height};
+  if (texture_) return {texture_->Width(), texture_->Height()};
   return data_ ? data_->fullBox.Size() : Vec2{};
 }
 

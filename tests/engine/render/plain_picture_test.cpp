@@ -1,5 +1,6 @@
 #include "engine/render/plain_picture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,69 @@ TEST(PlainPictureTest, FollowsThePictureAndLeavesOutWhatIsClear) {
       if (wanted < 0.001f) EXPECT_FALSE(drawn.has_value());
     }
   }
+}
+
+// Keeps the meshes that it is given, as placed.
+struct MeshPainter final : Painter {
+  struct Mesh {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint16_t> indices;
+  };
+  void DrawSprite(const SpriteData&, const Affine&, Color) override {}
+  void DrawStretched(const SpriteData&, const Box&, Color) override {}
+  void DrawCut(const SpriteData&, const Box&, const Box&, Color) override {}
+  void DrawMesh(const SpriteData*, std::span<const MeshVertex> vertices,
+                std::span<const std::uint16_t> indices) override {
+    meshes.push_back({{vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
+  }
+  void DrawTexture(const Texture&, const Box&, const Box&, Color) override {}
+  void FillBox(const Box&, Color) override {}
+  void SetBlend(Blend) override {}
+  const Affine& ToDevice() const override { return toDevice; }
+
+  Affine toDevice;
+  std::vector<Mesh> meshes;
+};
+
+// Taller than a mesh's 16-bit corners can count, once every row is a row of corners: rows that
+// alternate between strong and faint keep each row.
+TEST(PlainPictureTest, ATallPictureIsDrawnWholeInMeshesThatCountItsCorners) {
+  constexpr int kTall = 3000;
+  Bitmap page(8, kTall);
+  for (int y = 0; y < kTall; ++y) {
+    const std::uint8_t level = y % 2 ? 60 : 255;
+    for (int x = 2; x < 6; ++x) page.At(x, y) = {level, level, level, level};
+  }
+  SpriteData sprite;
+  sprite.uv = {{0, 1}, {1, 0}};
+  sprite.box = {{-4, -kTall}, {4, 0}};
+  sprite.fullBox = sprite.box;
+  const PlainPicture picture = PlainPicture::Of(sprite, page);
+  ASSERT_GT(picture.vertices.size(), 65536u);
+  // Down to the bottom row, from corners of its own rows.
+  EXPECT_NEAR(AlphaAt(picture, {0, 0.5f - kTall}).value_or(0), 60 / 255.0f, 0.05f);
+
+  MeshPainter painter;
+  picture.Draw(painter, {}, kWhite);
+  ASSERT_GT(painter.meshes.size(), 1u);
+  std::size_t triangles = 0;
+  float lowest = 0;
+  for (const MeshPainter::Mesh& mesh : painter.meshes) {
+    ASSERT_LE(mesh.vertices.size(), 65536u);
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+      ASSERT_LT(std::max({mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]}),
+                mesh.vertices.size());
+      // Each between two rows next to each other, none across the picture.
+      const auto [top, bottom] = std::minmax({mesh.vertices[mesh.indices[i]].position.y,
+                                              mesh.vertices[mesh.indices[i + 1]].position.y,
+                                              mesh.vertices[mesh.indices[i + 2]].position.y});
+      EXPECT_LE(bottom - top, 1.01f);
+      lowest = std::min(lowest, top);
+    }
+    triangles += mesh.indices.size() / 3;
+  }
+  EXPECT_EQ(triangles, picture.indices.size() / 3);
+  EXPECT_EQ(lowest, -kTall);
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ Device::Device() {
   glDisable(GL_DITHER);
 }
 
-void Device::Draw(const Frame& frame, const Box& viewport, Vec2 targetSize) {
-  textures_.PrepareFor(frame);
+void Device::Draw(const Frame& frame, const Box& viewport, Vec2 targetSize, TextureStore::Use use) {
+  textures_.PrepareFor(frame, use);
   viewport_ = viewport;
   SetBox(glViewport, viewport.min, viewport.Size());
   Clear(frame, targetSize);
@@ -139,7 +139,7 @@ std::optional<Box> Device::OnPixels(const DrawList& list, const Batch& batch,
   const std::uint32_t base = allIndices_[first];
   if (base + 4 > all.size()) return std::nullopt;
   const std::span<const DeviceVertex> quad = all.subspan(base, 4);
-  const Vec2 size(state.texture->Pixels().width, state.texture->Pixels().height);
+  const Vec2 size(state.texture->Width(), state.texture->Height());
   // As a still picture lies: the first corner at the bottom left, with the texture's top row up.
   const Box box{quad[0].position, quad[2].position};
   const bool liesFlat = quad[0].uv == Vec2{0, 1} && quad[2].uv == Vec2{1, 0} &&
@@ -173,6 +173,11 @@ bool Device::Copy(const Batch& batch, const Box& box) {
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                            textures_.Bind(*state.texture), 0);
   }
+  if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+    return false;
+  }
   SetScissor(std::nullopt);
   const auto x = [&](float at) { return RoundToInt(at - box.min.x); };
   // The texture's rows count from the top.
@@ -182,6 +187,8 @@ bool Device::Copy(const Batch& batch, const Box& box) {
   glBlitFramebuffer(x(shown.min.x), y(shown.min.y), x(shown.max.x), y(shown.max.y),
                     RoundToInt(to.x), RoundToInt(to.y), RoundToInt(end.x), RoundToInt(end.y),
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // Attached, the texture would outlive the picture that it holds.
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
   return true;
 }

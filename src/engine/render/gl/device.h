@@ -13,7 +13,8 @@ class Device {
   Device();
 
   // Into `viewport` of the bound target, the rest of which becomes black.
-  void Draw(const Frame& frame, const Box& viewport, Vec2 targetSize);
+  void Draw(const Frame& frame, const Box& viewport, Vec2 targetSize,
+            TextureStore::Use use = TextureStore::kShown);
 
   TextureStore& Textures() { return textures_; }
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_store.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <GLES2/gl2ext.h>
 
@@ -20,13 +21,18 @@ void Configure(GLuint sampler, GLint minifyingFilter, GLint magnifyingFilter = G
 }
 
 // Makes a texture of the bitmap and leaves it bound.
-TextureObject Upload(const Bitmap& bitmap) {
+TextureObject Upload(const Bitmap& bitmap, GLenum format = GL_RGBA) {
   TextureObject object = TextureObject::Make();
   glBindTexture(GL_TEXTURE_2D, object);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RGBA ? GL_RGBA8 : format, bitmap.width, bitmap.height,
+               0, format, GL_UNSIGNED_BYTE, bitmap.pixels.data());
   return object;
+}
+
+// In place, so that no second copy is made.
+void PutBlueFirst(Bitmap& bitmap) {
+  for (Pixel& pixel : bitmap.pixels) std::swap(pixel.r, pixel.b);
 }
 
 // Likewise. A page that cannot be read is reported and shows nothing.
@@ -70,6 +76,18 @@ TextureStore::Copy& TextureStore::CopyOf(const Texture& texture) {
 
 GLuint TextureStore::Bind(const Texture& texture, Filter filter) {
   Copy& copy = CopyOf(texture);
+  glBindSampler(0, filter == kNearest ? nearest_ : plain_);
+  if (texture.IsKeptByDriver()) {
+    if (!copy.object && !texture.IsHandedOver()) {
+      Bitmap pixels = texture.HandOver();
+      const bool isBlueFirst = TakesBlueFirst();
+      if (isBlueFirst) PutBlueFirst(pixels);
+      copy = {&texture, Upload(pixels, isBlueFirst ? GL_BGRA_EXT : GL_RGBA), pixels.width,
+              pixels.height};
+    }
+    glBindTexture(GL_TEXTURE_2D, copy.object);
+    return copy.object;
+  }
   const Bitmap& pixels = texture.Pixels();
   const auto [first, end] = texture.TakeChanged();
   if (!copy.object || copy.width != pixels.width || copy.height != pixels.height) {
@@ -82,12 +100,12 @@ GLuint TextureStore::Bind(const Texture& texture, Filter filter) {
       copy.framed = {};
     }
   }
-  glBindSampler(0, filter == kNearest ? nearest_ : plain_);
   return copy.object;
 }
 
 GLuint TextureStore::BindFramed(const Texture& texture) {
-  Bind(texture);
+  const GLuint drawn = Bind(texture);
+  if (texture.IsKeptByDriver()) return drawn;
   Copy& copy = CopyOf(texture);
   if (copy.framed) return copy.framed;
   const Bitmap& pixels = texture.Pixels();
@@ -106,23 +124,64 @@ void TextureStore::OnSceneUnloaded() {
   for (Page& page : pages_) page.isInUse = false;
 }
 
-void TextureStore::PrepareFor(const Frame& frame) {
-  std::erase_if(copies_, [](const Copy& copy) { return !copy.source; });
-  bool needsRoom = false;
+template <class Visit>
+void TextureStore::ForEachPage(const Frame& frame, Visit visit) {
   for (const DrawList* list : {&frame.masks, &frame.pictures}) {
     for (const Batch& batch : list->Batches()) {
       if (!batch.state.page) continue;
       Page& page = PlaceOf(*batch.state.page);
-      if (batch.needsMips && !page.hasMips) page = {.hasMips = true};
-      page.isInUse = true;
-      needsRoom |= !page.object;
+      if (batch.needsMips && !page.hasMips) {
+        page = {.hasMips = true, .isInUse = page.isInUse, .isPainted = page.isPainted};
+      }
+      visit(page, batch.state.page->index);
     }
   }
-  if (!needsRoom) return;
-  // Remembering the need for mips spares loading the page twice the next time.
-  for (Page& page : pages_) {
-    if (!page.isInUse) page = {.hasMips = page.hasMips};
+}
+
+void TextureStore::PrepareFor(const Frame& frame, Use use) {
+  std::erase_if(copies_, [](const Copy& copy) { return !copy.source; });
+  bool needsRoom = false;
+  ForEachPage(frame, [&](Page& page, int) {
+    (use == kShown ? page.isInUse : page.isPainted) = true;
+    needsRoom |= !page.object;
+  });
+  if (needsRoom && use == kShown) FreeUnused();
+}
+
+void TextureStore::MakeRoomFor(const Frame& frame) {
+  std::vector<bool> wanted(pages_.size());
+  bool needsRoom = false;
+  ForEachPage(frame, [&](Page& page, int index) {
+    if (index >= std::ssize(wanted)) wanted.resize(index + 1);
+    wanted[index] = true;
+    needsRoom |= !page.object;
+  });
+  if (needsRoom) FreeUnused(wanted);
+}
+
+// Remembering the need for mips spares loading the page twice the next time.
+void TextureStore::FreeUnused(const std::vector<bool>& wanted) {
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    Page& page = pages_[i];
+    const bool isWanted = i < wanted.size() && wanted[i];
+    if (!page.isInUse && !page.isPainted && !isWanted) page = {.hasMips = page.hasMips};
   }
+}
+
+void TextureStore::ReleasePainted() {
+  for (Page& page : pages_) {
+    if (page.isPainted && !page.isInUse) page = {.hasMips = page.hasMips};
+    page.isPainted = false;
+  }
+}
+
+bool TextureStore::TakesBlueFirst() {
+  static const bool takes = [] {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") !=
+                             std::string_view::npos;
+  }();
+  return takes;
 }
 
 TextureStore::Page& TextureStore::PlaceOf(const AtlasPage& page) {

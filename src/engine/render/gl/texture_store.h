@@ -24,13 +24,22 @@ class TextureStore {
   enum Filter : bool { kFiltered, kNearest };
   GLuint Bind(const Texture& texture, Filter filter = kFiltered);
   // Likewise, for a copy of it with blue first, as a screen's pixels are, so that a software
-  // rasteriser copies it to the screen byte for byte instead of drawing it.
+  // rasteriser copies it to the screen byte for byte instead of drawing it. For one that the driver
+  // keeps alone, that is its only copy, which serves for drawing too.
   GLuint BindFramed(const Texture& texture);
 
-  // A page stays for as long as the scene that drew it, and after that until room is needed.
+  // A page stays for as long as the scene that drew it, and after that until room is needed. One
+  // that only went into a picture painted once, such as a backdrop's far layers, stays only for the
+  // frame that painted it.
   void OnSceneUnloaded();
-  // Before a frame is drawn: keeps what it needs, and makes room if anything is to be loaded.
-  void PrepareFor(const Frame& frame);
+  enum Use : bool { kShown, kPaintedOnce };
+  // Before a frame is drawn: keeps what it needs, and makes room if anything is to be loaded. A
+  // picture painted once makes no room, since what the screen is to show is not known from it.
+  void PrepareFor(const Frame& frame, Use use = kShown);
+  // Before pictures are painted once: frees what neither this scene nor `frame` shows.
+  void MakeRoomFor(const Frame& frame);
+  // After the frame on the screen: frees the pages that were only painted.
+  void ReleasePainted();
 
   std::size_t Bytes() const;
 
@@ -40,6 +49,7 @@ class TextureStore {
     std::size_t bytes = 0;
     bool hasMips = false;
     bool isInUse = false;
+    bool isPainted = false;
   };
   struct Copy {
     Handle<const Texture> source;
@@ -48,8 +58,15 @@ class TextureStore {
     int height = 0;
     TextureObject framed;  // Made when it is first copied to the screen.
   };
+  // Whether the driver takes textures with blue first.
+  static bool TakesBlueFirst();
 
   Page& PlaceOf(const AtlasPage& page);
+  // Those that it draws from, each with whether it needs mips.
+  template <class Visit>
+  void ForEachPage(const Frame& frame, Visit visit);
+  // All but those that this scene shows, those painted and the `wanted`.
+  void FreeUnused(const std::vector<bool>& wanted = {});
   Copy& CopyOf(const Texture& texture);
 
   std::vector<Page> pages_;  // By `AtlasPage::index`.
