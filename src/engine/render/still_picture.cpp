@@ -13,6 +13,8 @@ namespace {
 // How many frames what a translucent picture stands for must be drawn the same before it is
 // painted: an animation is left as it is for as long as it plays.
 constexpr int kHeldFrames = 3;
+// Enough for a translucent one to hold and be painted.
+constexpr int kMostFramesPutOff = 2 * kHeldFrames + 2;
 
 std::vector<Handle<StillPicture>> stills;
 
@@ -70,12 +72,25 @@ void StillPicture::Draw(Painter& painter) const {
   if (texture_) painter.DrawTexture(*texture_, box_, {{0, 1}, {1, 0}});
 }
 
+// One that stands behind waits a little for the others, which it would hold as they are drawn
+// meanwhile, and paint again once they are painted, from pages loaded twice.
 std::vector<StillPicture*> StillPicture::Waiting(float viewScale) {
+  const auto isDue = [&](const StillPicture& still) {
+    return !still.IsReady() || still.viewScale_ != viewScale;
+  };
+  const bool areOthersDue = std::ranges::any_of(stills, [&](const Handle<StillPicture>& still) {
+    return still && still->IsRunning() && !still->IsBehind() && isDue(*still);
+  });
   std::vector<StillPicture*> waiting;
   for (const Handle<StillPicture>& still : stills) {
     if (!still || !still->IsRunning()) continue;
     if (still->kind_ != Kind::Opaque && still->heldFrames_ < kHeldFrames) continue;
-    if (!still->IsReady() || still->viewScale_ != viewScale) waiting.push_back(still.Get());
+    if (!isDue(*still)) continue;
+    if (still->IsBehind() && areOthersDue && still->framesPutOff_ < kMostFramesPutOff) {
+      ++still->framesPutOff_;
+      continue;
+    }
+    waiting.push_back(still.Get());
   }
   return waiting;
 }
@@ -127,6 +142,7 @@ void StillPicture::Keep(Bitmap picture, const Box& cut, float viewScale,
       Texture::kKeptByDriver);
   box_ = toPixels->Bounds(cut);
   viewScale_ = viewScale;
+  framesPutOff_ = 0;
   ++changes_;
   below_.clear();
   for (StillPicture* still : paintedOver) below_.push_back({*still, still->changes_});

@@ -76,6 +76,7 @@ class StillPicture : public Drawable {
   Frame seen_;
   int heldFrames_ = 0;
   int changes_ = 0;          // Of what it shows.
+  int framesPutOff_ = 0;     // For the others, by one that stands behind.
   std::vector<Seen> below_;  // The still pictures that one behind was painted over.
 };
 

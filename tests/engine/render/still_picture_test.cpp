@@ -204,7 +204,11 @@ TEST_F(StillPictureTest, OneThatStandsBehindHoldsAllBeforeItAndWatchesTheStillPi
   EXPECT_THAT(At({0, 2}), Shows(Color{0.5f, 0.5f, 1}));
   EXPECT_FALSE(behind.IsReady());
   EXPECT_THAT(At({-3, 3}), Shows(Color{1, 0.5f, 0.5f}));
-  settle();
+  // It is painted once, after the still picture in it has been.
+  for (int i = 0; i < 8 && !behind.IsReady(); ++i) {
+    Picture();
+    EXPECT_TRUE(!behind.IsReady() || bar.IsReady());
+  }
   EXPECT_TRUE(behind.IsReady());
   moving.Object().SetPosition({-3, 0});
   EXPECT_THAT(At({-3, 3}), Shows(Color{1, 0.5f, 0.5f}));
