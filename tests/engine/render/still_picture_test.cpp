@@ -204,11 +204,8 @@ TEST_F(StillPictureTest, OneThatStandsBehindHoldsAllBeforeItAndWatchesTheStillPi
   EXPECT_THAT(At({0, 2}), Shows(Color{0.5f, 0.5f, 1}));
   EXPECT_FALSE(behind.IsReady());
   EXPECT_THAT(At({-3, 3}), Shows(Color{1, 0.5f, 0.5f}));
-  // It is painted once, after the still picture in it has been.
-  for (int i = 0; i < 8 && !behind.IsReady(); ++i) {
-    Picture();
-    EXPECT_TRUE(!behind.IsReady() || bar.IsReady());
-  }
+  settle();
+  Picture();  // The frame after the still picture in it is painted.
   EXPECT_TRUE(behind.IsReady());
   moving.Object().SetPosition({-3, 0});
   EXPECT_THAT(At({-3, 3}), Shows(Color{1, 0.5f, 0.5f}));
@@ -222,6 +219,20 @@ TEST_F(StillPictureTest, OneThatStandsBehindHoldsAllBeforeItAndWatchesTheStillPi
   moving.Object().SetPosition({-3, 3});
   EXPECT_THAT(At({-3, 3}), Shows(Color{1, 0.5f, 0.5f}));
   EXPECT_TRUE(behind.IsReady());
+}
+
+// As a popup that opens with its screen: painted over the still pictures there as they are drawn,
+// it would be painted again once they are painted.
+TEST_F(StillPictureTest, OneThatStandsBehindFromTheFirstFrameWaitsForTheStillPicturesThere) {
+  auto& bar = Make().Add<StillPicture>(StillPicture::Kind::Translucent);
+  AddSquare(kGreen, {0, 2}, bar.Object()).Object().SetScale(0.5f);
+  auto& behind = Make().Add<StillPicture>(StillPicture::Kind::Behind);
+  for (int i = 0; i < 12 && !behind.IsReady(); ++i) {
+    Picture();
+    EXPECT_TRUE(!behind.IsReady() || bar.IsReady()) << "frame " << i;
+  }
+  EXPECT_TRUE(behind.IsReady());
+  EXPECT_THAT(At({0, 2}), Shows(kGreen));
 }
 
 TEST_F(StillPictureTest, OneThatStandsBehindWaitsForWhatPassesThereToGo) {
