@@ -22,12 +22,14 @@ struct Renderer::Parts {
     const Box viewport = Letterbox(targetSize);
     PaintStills(viewport.Size());
     const Frame& frame = recorder.Record(viewport.Size());
+    device.Textures().ReleasePaintedBefore(frame);
     device.Draw(frame, viewport, targetSize);
     device.Textures().ReleasePainted();
     return {.drawables = frame.drawables,
             .drawCalls = frame.masks.BatchCount() + frame.pictures.BatchCount(),
             .triangles = frame.masks.TriangleCount() + frame.pictures.TriangleCount(),
-            .textureBytes = device.Textures().Bytes()};
+            .textureBytes = device.Textures().Bytes(),
+            .peakTextureBytes = device.Textures().TakePeakBytes()};
   }
 
   // Each on the view's own pixels, so that it shows as sharp as what it stands for.

@@ -16,6 +16,7 @@ struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
   std::size_t textureBytes = 0;
+  std::size_t peakTextureBytes = 0;  // The most held at once while drawing the frame.
 };
 
 // Draws the scene with the current OpenGL context, which must outlive it. There is one at a time.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include <GLES2/gl2ext.h>
 
@@ -62,6 +63,7 @@ void TextureStore::Bind(const AtlasPage& page, bool needsMips) {
   if (!kept.object) {
     kept.object = Upload(page, kept.hasMips);
     kept.bytes = sizeof(Pixel) * page.width * page.height * (kept.hasMips ? 4 : 3) / 3;
+    NoteLoaded();
   }
   glBindTexture(GL_TEXTURE_2D, kept.object);
   glBindSampler(0, needsMips ? mipmapped_ : plain_);
@@ -84,6 +86,7 @@ GLuint TextureStore::Bind(const Texture& texture, Filter filter) {
       if (isBlueFirst) PutBlueFirst(pixels);
       copy = {&texture, Upload(pixels, isBlueFirst ? GL_BGRA_EXT : GL_RGBA), pixels.width,
               pixels.height};
+      NoteLoaded();
     }
     glBindTexture(GL_TEXTURE_2D, copy.object);
     return copy.object;
@@ -92,6 +95,7 @@ GLuint TextureStore::Bind(const Texture& texture, Filter filter) {
   const auto [first, end] = texture.TakeChanged();
   if (!copy.object || copy.width != pixels.width || copy.height != pixels.height) {
     copy = {&texture, Upload(pixels), pixels.width, pixels.height};
+    NoteLoaded();
   } else {
     glBindTexture(GL_TEXTURE_2D, copy.object);
     if (end > first) {
@@ -117,6 +121,7 @@ GLuint TextureStore::BindFramed(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, framed.width, framed.height, 0, GL_BGRA_EXT,
                GL_UNSIGNED_BYTE, framed.pixels.data());
+  NoteLoaded();
   return copy.framed;
 }
 
@@ -148,15 +153,33 @@ void TextureStore::PrepareFor(const Frame& frame, Use use) {
   if (needsRoom && use == kShown) FreeUnused();
 }
 
-void TextureStore::MakeRoomFor(const Frame& frame) {
+std::vector<bool> TextureStore::WantedBy(const Frame& frame, bool& isAnyMissing) {
   std::vector<bool> wanted(pages_.size());
-  bool needsRoom = false;
+  isAnyMissing = false;
   ForEachPage(frame, [&](Page& page, int index) {
     if (index >= std::ssize(wanted)) wanted.resize(index + 1);
     wanted[index] = true;
-    needsRoom |= !page.object;
+    isAnyMissing |= !page.object;
   });
+  return wanted;
+}
+
+void TextureStore::MakeRoomFor(const Frame& frame) {
+  bool needsRoom = false;
+  const std::vector<bool> wanted = WantedBy(frame, needsRoom);
   if (needsRoom) FreeUnused(wanted);
+}
+
+void TextureStore::ReleasePaintedBefore(const Frame& frame) {
+  if (std::ranges::none_of(pages_, &Page::isPainted)) return;
+  bool isAnyMissing = false;
+  const std::vector<bool> wanted = WantedBy(frame, isAnyMissing);
+  if (!isAnyMissing) return;
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    Page& page = pages_[i];
+    const bool isWanted = i < wanted.size() && wanted[i];
+    if (page.isPainted && !page.isInUse && !isWanted) page = {.hasMips = page.hasMips};
+  }
 }
 
 // Remembering the need for mips spares loading the page twice the next time.
@@ -187,6 +210,12 @@ bool TextureStore::TakesBlueFirst() {
 TextureStore::Page& TextureStore::PlaceOf(const AtlasPage& page) {
   if (page.index >= std::ssize(pages_)) pages_.resize(page.index + 1);
   return pages_[page.index];
+}
+
+void TextureStore::NoteLoaded() { peakBytes_ = std::max(peakBytes_, Bytes()); }
+
+std::size_t TextureStore::TakePeakBytes() {
+  return std::max(std::exchange(peakBytes_, 0), Bytes());
 }
 
 std::size_t TextureStore::Bytes() const {

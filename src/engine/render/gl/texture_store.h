@@ -30,7 +30,7 @@ class TextureStore {
 
   // A page stays for as long as the scene that drew it, and after that until room is needed. One
   // that only went into a picture painted once, such as a backdrop's far layers, stays only for the
-  // frame that painted it.
+  // frame that painted it, and goes before that frame loads a page of its own.
   void OnSceneUnloaded();
   enum Use : bool { kShown, kPaintedOnce };
   // Before a frame is drawn: keeps what it needs, and makes room if anything is to be loaded. A
@@ -38,10 +38,15 @@ class TextureStore {
   void PrepareFor(const Frame& frame, Use use = kShown);
   // Before pictures are painted once: frees what neither this scene nor `frame` shows.
   void MakeRoomFor(const Frame& frame);
+  // Between painting and drawing `frame`: frees the pages that were only painted and that it does
+  // not show, so that what it loads takes their room instead of being added to them.
+  void ReleasePaintedBefore(const Frame& frame);
   // After the frame on the screen: frees the pages that were only painted.
   void ReleasePainted();
 
   std::size_t Bytes() const;
+  // The most that was held at once since the last call, as each page or copy was loaded.
+  std::size_t TakePeakBytes();
 
  private:
   struct Page {
@@ -62,15 +67,19 @@ class TextureStore {
   static bool TakesBlueFirst();
 
   Page& PlaceOf(const AtlasPage& page);
+  void NoteLoaded();
   // Those that it draws from, each with whether it needs mips.
   template <class Visit>
   void ForEachPage(const Frame& frame, Visit visit);
+  // By page index, whether `frame` draws from it; and whether any of those is not loaded.
+  std::vector<bool> WantedBy(const Frame& frame, bool& isAnyMissing);
   // All but those that this scene shows, those painted and the `wanted`.
   void FreeUnused(const std::vector<bool>& wanted = {});
   Copy& CopyOf(const Texture& texture);
 
   std::vector<Page> pages_;  // By `AtlasPage::index`.
   std::vector<Copy> copies_;
+  std::size_t peakBytes_ = 0;
   Sampler plain_ = Sampler::Make();
   Sampler mipmapped_ = Sampler::Make();
   Sampler nearest_ = Sampler::Make();

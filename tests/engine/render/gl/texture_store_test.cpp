@@ -43,6 +43,26 @@ TEST_F(TextureStoreTest, AStillPictureIsKeptOnceAndThePagesPaintedIntoItAreFreed
   EXPECT_TRUE(Picture() == painted);
 }
 
+// Its backdrop's page goes before the frame loads the page of a sprite above it, and so the two
+// are never held at once.
+TEST_F(TextureStoreTest, APagePaintedIntoAStillPictureMakesRoomForTheFrameThatShowsIt) {
+  static constexpr SceneEntry kScenes[] = {{"Empty", [](SceneObject&) {}}};
+  SetScenes(kScenes);
+  const auto peakInNewSceneWith = [&](bool hasStill, bool hasCoin) {
+    LoadScene("Empty");
+    RunFor(0.1f);
+    SceneObject& overlay = AddOverlay();
+    if (hasStill) AddBackdrop(overlay);
+    if (hasCoin) overlay.AddChild("Coin", ui::Fill()).Add<ui::Image>("items/Coin2"_sprite);
+    Picture();
+    return Stats().peakTextureBytes;
+  };
+  const std::size_t coin = peakInNewSceneWith(false, true);
+  // Which makes room for itself by freeing the coin's page.
+  const std::size_t still = peakInNewSceneWith(true, false);
+  EXPECT_LT(peakInNewSceneWith(true, true), still + coin);
+}
+
 TEST_F(LongTextureStoreTest, AStillPictureLeavesNothingBehindItOnceGone) {
   auto& still = AddBackdrop(AddOverlay());
   Picture();
