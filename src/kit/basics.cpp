@@ -40,6 +40,11 @@ SceneObject& StillLayer(SceneObject& parent, Sorting sorting) {
 
 void KeepStill(SceneObject& group) { group.Add<StillPicture>(StillPicture::Kind::Translucent); }
 
+void KeepStillApart(SceneObject& part) {
+  part.Add<LivePart>();
+  KeepStill(part);
+}
+
 Text& Label(SceneObject& parent, std::string name, const Placement& place, std::string text,
             const TextStyle& style) {
   const Placement sized = OrSized(place, {style.size, style.size * kLineHeight});

@@ -26,6 +26,9 @@ SceneObject& StillLayer(SceneObject& parent, Sorting sorting);
 // picture, painted again only after what it shows has changed. What in it moves by itself is
 // marked `LivePart`.
 void KeepStill(SceneObject& group);
+// A part of such a group that comes after one of its live parts and may lie over it: a live part,
+// drawn in its order as a translucent picture of its own.
+void KeepStillApart(SceneObject& part);
 
 // Wraps and shrinks to fit its place. Without a size it is one line, as wide as its text.
 Text& Label(SceneObject& parent, std::string name, const Placement& place, std::string text = {},

@@ -1,6 +1,7 @@
 #include "kit/popup.h"
 
 #include "engine/render/screen.h"
+#include "engine/render/still_picture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/group.h"
 
@@ -12,14 +13,16 @@ constexpr float kOverhang = 160;
 
 }  // namespace
 
-Popup::Popup(ui::Group& dim, SceneObject& panel, const PopupMotion& how)
-    : motion(how), dim_(dim), panel_(panel) {}
+Popup::Popup(ui::Group& dim, SceneObject& panel, const PopupMotion& how, StillPicture* behind)
+    : motion(how), dim_(dim), panel_(panel), behind_(behind) {}
 
 void Popup::OnStart() {
+  HoldBehind(false);
   ShowFade(0);
   ShowPanel(0);
   if (isClosing_) return;
-  fading_ = Fade(1, motion.dimIn);
+  // Under an opaque dim nothing shows.
+  fading_ = Fade(1, motion.dimIn).Then(*this, [this] { HoldBehind(motion.dim < 1); });
   moving_ =
       MovePanel(1, motion.panelIn).Delay(motion.delay).Curve(Ease::OutBack).Then(*this, [this] {
         opened.Emit();
@@ -28,6 +31,7 @@ void Popup::OnStart() {
 
 void Popup::Close() {
   if (std::exchange(isClosing_, true)) return;
+  HoldBehind(false);
   Object().GetOrAdd<ui::Group>().isInteractable = false;
   fading_.Cancel();
   moving_.Cancel();
@@ -61,6 +65,10 @@ void Popup::ShowPanel(float amount) {
   const Vec2 home = panel_->LocalPosition() + Vec2{0, sunk_};
   sunk_ = (1 - amount) * (home.y + rect.LocalBox().max.y + CanvasSize().y / 2 + kOverhang);
   panel_->SetLocalPosition(home - Vec2{0, sunk_});
+}
+
+void Popup::HoldBehind(bool isHeld) {
+  if (behind_) behind_->SetEnabled(isHeld);
 }
 
 void Popup::EndMotion() {

@@ -4,6 +4,10 @@
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 
+namespace mirt {
+class StillPicture;
+}  // namespace mirt
+
 namespace mirt::kit {
 
 enum class Entrance {
@@ -36,10 +40,11 @@ inline constexpr PopupMotion kScreenMotion{.entrance = Entrance::Rise,
                                            .fadesPanel = true};
 
 // Opens its object before the first frame, and closes and destroys it. It runs in real time, so
-// it works in a pause and outlasts `tween::CancelAll`.
+// it works in a pause and outlasts `tween::CancelAll`. Once a dim that is not opaque has come, what
+// lies under it holds still as the picture `behind`, until the popup closes.
 class Popup : public Component {
  public:
-  Popup(ui::Group& dim, SceneObject& panel, const PopupMotion& how);
+  Popup(ui::Group& dim, SceneObject& panel, const PopupMotion& how, StillPicture* behind = nullptr);
 
   // From now on the popup swallows every press. A second call does nothing.
   void Close();
@@ -56,9 +61,11 @@ class Popup : public Component {
   void ShowFade(float amount);
   void ShowPanel(float amount);
   void EndMotion();
+  void HoldBehind(bool isHeld);
 
   Handle<ui::Group> dim_;
   Handle<SceneObject> panel_;
+  Handle<StillPicture> behind_;
   Tween fading_;
   Tween moving_;
   float fade_ = 0;  // Both run from 0, away, to 1, in place.

@@ -1,8 +1,10 @@
 #include "kit/popup_frame.h"
 
+#include "engine/render/still_picture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/group.h"
 #include "engine/ui/place.h"
+#include "kit/basics.h"
 #include "kit/panels.h"
 
 namespace mirt::kit {
@@ -13,10 +15,14 @@ FrameParts PopupFrame(SceneObject& parent, std::string name, const FrameOptions&
   SceneObject& shade = root.AddChild("Dim", ui::Fill());
   shade.Add<ui::Image>(kDeepSea);
   auto& dim = shade.Add<ui::Group>();
+  auto& behind = root.AddChild("Behind").Add<StillPicture>(StillPicture::Kind::Behind);
+  behind.SetEnabled(false);
 
   const Placement place = options.size == Vec2{} ? ui::Fill() : Placement{.size = options.size};
   SceneObject& panel = options.isBare ? root.AddChild("Panel", place) : Panel(root, "Panel", place);
-  return {root, dim, panel, root.Add<Popup>(dim, panel, options.motion)};
+  // A screen's own panel is left as it was.
+  if (options.motion.dim < 1) KeepStill(panel);
+  return {root, dim, panel, root.Add<Popup>(dim, panel, options.motion, &behind)};
 }
 
 ButtonParts CloseButton(SceneObject& panel) {

@@ -1,3 +1,4 @@
+#include "engine/render/still_picture.h"
 #include "engine/time/clock.h"
 #include "kit/kit.h"
 #include "support/ui_test.h"
@@ -73,6 +74,23 @@ TEST_F(PopupTest, ClosingBeforeTheFirstFrameShowsNothingAndEndsOnce) {
   RunFor(0.5f);
   EXPECT_EQ(closings, 1);
   EXPECT_EQ(canvas.ChildCount(), 0);
+}
+
+// What lies under the dim holds still from when the dim has come until the popup closes, where the
+// dim lets anything show.
+TEST_F(PopupTest, HoldsWhatLiesUnderTheDimWhileItRests) {
+  const auto holds = [](const FrameParts& frame) {
+    return frame.root.Find("Behind")->Get<StillPicture>()->IsEnabled();
+  };
+  const auto frame = PopupFrame(canvas, "Popup", {.size = {900, 560}});
+  const auto screen = PopupFrame(canvas, "Screen", {.motion = kScreenMotion});
+  RunFor(0.3f);
+  EXPECT_FALSE(holds(frame));
+  RunFor(0.3f);
+  EXPECT_TRUE(holds(frame));
+  EXPECT_FALSE(holds(screen));
+  frame.popup.Close();
+  EXPECT_FALSE(holds(frame));
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include "bench/timing.h"
 #include "core/state/cs_scenes.h"
 #include "playtest/start.h"
+#include "tank/rules/displays.h"
 
 namespace mirt::bench {
 namespace {
+
+constexpr float kSettlingSeconds = 4;
 
 struct Stop {
   std::string_view name;
@@ -20,6 +23,9 @@ struct Stop {
   int level = 1;
   std::string_view scene;  // If it is not the mode's own.
   std::string_view script;
+  void (*action)() = nullptr;  // After the script.
+  // What comes and goes by itself is measured while it rests.
+  float settlingSeconds = kSettlingSeconds;
 };
 
 constexpr Stop kTour[] = {
@@ -27,7 +33,14 @@ constexpr Stop kTour[] = {
     {"shop", "menu", 45, {}, "wait-press BarButtonsExtra/ButtonShop"},
     {"pets", "menu", 45, {}, "wait-press BarButtonsExtra/ButtonPets"},
     {"missions", "menu", 45, {}, "wait-press ButtonMissions"},
+    // The popups of the menu, each over the menu as the first stop shows it.
+    {"calendar", "menu", 45, {}, "wait-press ButtonCalendar"},
+    {"settings", "menu", 45, {}, "wait-press ButtonSettings"},
+    {"alert", "menu", 45, {}, "wait-press ButtonGiftAds\nuntil PopupAlert"},
+    {"level_up", "menu", 45, {}, {}, UtilsMirt::ShowVfxLevelUp, 2.5f},
     {"selector", "menu", 45, CS::SCENE_NAME__LEVEL_SELECTOR},
+    {"star_gift", "menu", 45, CS::SCENE_NAME__LEVEL_SELECTOR,
+     "wait-press ButtonLeft\nwait 1\nwait-press ButtonGift1", nullptr, 2.2f},
     {"stage1", "adventure", 8},
     {"stage2", "adventure", 17},
     {"stage3", "adventure", 26},
@@ -45,7 +58,6 @@ constexpr Stop kTour[] = {
     {"splash", "menu", 45, CS::SCENE_NAME__SPLASH},
 };
 
-constexpr float kSettlingSeconds = 4;
 constexpr int kFramesPerStop = 21;
 
 struct Visit {
@@ -65,7 +77,8 @@ Visit Pay(DrawnGame& game, const Stop& stop) {
 
   if (mode->enter) mode->enter(game.GetSession(), stop.level);
   if (!stop.script.empty()) game.Play(stop.script);
-  game.GetSession().Wait(kSettlingSeconds);
+  if (stop.action) stop.action();
+  game.GetSession().Wait(stop.settlingSeconds);
   std::vector<double> frames;
   std::vector<double> work;
   for (int i = 0; i < kFramesPerStop; ++i) {

@@ -42,6 +42,7 @@ class Particles : public Drawable {
 
   void Draw(Painter& painter) const override;
   Box Bounds() const override;
+  bool IsPassing() const override { return options_.destroysObject && IsAlive(); }
   void OnLateFrame() override;
 
  private:

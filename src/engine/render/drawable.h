@@ -35,6 +35,8 @@ class Drawable : public Component {
   virtual Box Bounds() const = 0;
   // Whether it draws the objects below its own, which are then not drawn again.
   virtual bool StandsForChildren() const { return false; }
+  // Whether it shows only for a while, such as a burst of particles that ends by itself.
+  virtual bool IsPassing() const { return false; }
 
   Color color;
   Look look;

@@ -38,6 +38,7 @@ struct Renderer::Parts {
     const Affine screenToView = Affine::Scaling(Vec2(viewScale));
     const Affine viewToScreen = Affine::Scaling(Vec2(1 / viewScale));
     for (StillPicture* still : StillPicture::Watching()) Watch(*still, screenToView);
+    StillPicture::WatchAllBehind();
     const std::vector<StillPicture*> waiting = StillPicture::Waiting(viewScale);
     // What is painted once draws from pages that the screen may not show, and the screen from
     // pages that it does not paint: the room is made for both, so that none is loaded twice.
@@ -47,6 +48,10 @@ struct Renderer::Parts {
     }
     for (StillPicture* still : waiting) {
       still->Refresh();
+      if (still->IsBehind()) {
+        PaintBehind(*still, viewSize, viewScale);
+        continue;
+      }
       const Box pixels = PixelsUnder(*still, screenToView);
       const Vec2 size = pixels.Size();
       if (size.x < 1 || size.y < 1) continue;
@@ -60,6 +65,20 @@ struct Renderer::Parts {
                                                      : gl::PictureTarget::kMadeOpaque),
                   viewToScreen.Bounds(pixels), viewScale);
     }
+  }
+
+  // The whole view, as it would be drawn but for what comes after the picture. Not while something
+  // there passes by itself, which would be held halfway.
+  void PaintBehind(StillPicture& still, Vec2 viewSize, float viewScale) {
+    const Frame& behind = recorder.RecordBehind(still, viewSize);
+    if (recorder.MetPassing()) {
+      still.PutOff();
+      return;
+    }
+    const gl::PictureTarget target(RoundToInt(viewSize.x), RoundToInt(viewSize.y));
+    device.Draw(behind, {{}, viewSize}, viewSize, gl::TextureStore::kPaintedOnce);
+    still.Keep(target.Read(gl::PictureTarget::kMadeOpaque), {{}, ScreenSize()}, viewScale,
+               recorder.StillsBehind());
   }
 
   // The whole pixels of the view that its picture covers.

@@ -62,6 +62,21 @@ const Frame& SceneRecorder::RecordStill(SceneObject& root, const Affine& screenT
   return frame_;
 }
 
+const Frame& SceneRecorder::RecordBehind(const StillPicture& still, Vec2 viewSize) {
+  painted_ = &still;
+  behindKey_ = SurroundOf(still.Object()).KeyOf(still.Object(), still.sorting);
+  isPastBehind_ = false;
+  hasMetPassing_ = false;
+  stillsBehind_.clear();
+  Record(viewSize);
+  painted_ = nullptr;
+  return frame_;
+}
+
+bool SceneRecorder::IsBehind(const DrawKey& key) const {
+  return key < behindKey_ || (key == behindKey_ && !isPastBehind_);
+}
+
 // Masks need no order, so they are painted as they are found.
 void SceneRecorder::Begin(Vec2 viewSize, const Affine& screenToDevice,
                           const Affine& shakenToDevice) {
@@ -83,8 +98,16 @@ const Frame& SceneRecorder::Finish() {
 }
 
 bool SceneRecorder::Collect(SceneObject& object, const Surround& surround) {
+  const bool isBehind = painted_ && painted_->IsBehind();
+  if (isBehind && &object == &painted_->Object()) {
+    isPastBehind_ = true;
+    return false;
+  }
   if (surround.alpha <= 0) return true;
-  if (painted_ && painted_->IsTranslucent() && object.Get<LivePart>()) return false;
+  if (painted_ && painted_->IsTranslucent() && object.Get<LivePart>() &&
+      &object != &painted_->Object()) {
+    return false;
+  }
   // One that stands for all below its object stands for the others on it too.
   const Drawable* standing = nullptr;
   for (const auto& component : object.Components()) {
@@ -96,6 +119,8 @@ bool SceneRecorder::Collect(SceneObject& object, const Surround& surround) {
   }
   for (const auto& component : object.Components()) {
     if (!component->IsEnabled()) continue;
+    auto* still = isBehind ? dynamic_cast<StillPicture*>(component.get()) : nullptr;
+    if (still && IsBehind(surround.KeyOf(object, still->sorting))) stillsBehind_.push_back(still);
     if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
       if (drawable == painted_ || (isReplaying_ && drawable->StandsForChildren())) continue;
       if (standing && drawable != standing) continue;
@@ -136,8 +161,12 @@ void SceneRecorder::Consider(const Drawable& drawable, const Surround& surround)
     if (scissor->IsEmpty()) return;
   }
   if (!Overlap(toDevice.Bounds(drawable.Bounds()), scissor.value_or(view_))) return;
-  items_.push_back(
-      {surround.KeyOf(object, drawable.sorting), &drawable, toDevice, surround.alpha, scissor});
+  const DrawKey key = surround.KeyOf(object, drawable.sorting);
+  if (painted_ && painted_->IsBehind()) {
+    if (!IsBehind(key)) return;
+    hasMetPassing_ |= drawable.IsPassing();
+  }
+  items_.push_back({key, &drawable, toDevice, surround.alpha, scissor});
 }
 
 const Affine& SceneRecorder::ScreenToDevice(const Surround& surround) const {

@@ -20,6 +20,12 @@ class SceneRecorder {
   // view's pixels. For a `StillPicture` on `root`: a translucent one leaves out its live parts and
   // is clear where nothing draws.
   const Frame& RecordStill(SceneObject& root, const Affine& screenToView, Vec2 viewSize);
+  // What `Record` shows before a `StillPicture` that stands behind.
+  const Frame& RecordBehind(const StillPicture& still, Vec2 viewSize);
+  // The still pictures that the last `RecordBehind` met.
+  const std::vector<StillPicture*>& StillsBehind() const { return stillsBehind_; }
+  // Whether it met something that passes, which must not be held.
+  bool MetPassing() const { return hasMetPassing_; }
   // What `Record` would paint, in its order, each with the brush that it is painted with; but in
   // place of a drawable that stands for its children, those. For measuring the renderer against
   // the plain way of drawing a scene.
@@ -43,6 +49,8 @@ class SceneRecorder {
   // object's own.
   void CollectLiveParts(SceneObject& object, const Surround& surround);
   void Consider(const Drawable& drawable, const Surround& surround);
+  // Whether what has that key, met now, is drawn before the still picture being painted behind.
+  bool IsBehind(const DrawKey& key) const;
   const Affine& ScreenToDevice(const Surround& surround) const;
   static BatchPainter::Brush BrushOf(const Item& item);
   void PaintItems();
@@ -55,6 +63,11 @@ class SceneRecorder {
   Affine shakenToDevice_;
   bool isReplaying_ = false;
   const StillPicture* painted_ = nullptr;  // Whose picture is being recorded.
+  // Of one that stands behind.
+  DrawKey behindKey_;
+  bool isPastBehind_ = false;
+  bool hasMetPassing_ = false;
+  std::vector<StillPicture*> stillsBehind_;
 };
 
 }  // namespace mirt

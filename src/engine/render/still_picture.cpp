@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/painter.h"
+#include "engine/render/screen.h"
 #include "engine/render/surround.h"
 #include "engine/scene/scene_object.h"
 
@@ -12,6 +13,8 @@ namespace {
 // How many frames what a translucent picture stands for must be drawn the same before it is
 // painted: an animation is left as it is for as long as it plays.
 constexpr int kHeldFrames = 3;
+// Enough for a translucent one to hold and be painted.
+constexpr int kMostFramesPutOff = 2 * kHeldFrames + 2;
 
 std::vector<Handle<StillPicture>> stills;
 
@@ -32,9 +35,11 @@ const Drawable* FirstBelow(const SceneObject& object, const Drawable& still) {
   return nullptr;
 }
 
-// Around every picture below but those of live parts, in screen pixels.
+// Around every picture below but those of live parts, in screen pixels. The still may itself be a
+// live part of another.
 void AddAllBelow(const SceneObject& object, const Drawable& still, Box& around) {
-  if (!object.IsActive() || object.Get<LivePart>()) return;
+  if (!object.IsActive()) return;
+  if (object.Get<LivePart>() && &object != &still.Object()) return;
   for (const auto& component : object.Components()) {
     const auto* drawable = dynamic_cast<const Drawable*>(component.get());
     if (!drawable || drawable == &still || !drawable->IsEnabled()) continue;
@@ -46,21 +51,46 @@ void AddAllBelow(const SceneObject& object, const Drawable& still, Box& around) 
 
 }  // namespace
 
-StillPicture::StillPicture(Kind kind) : kind_(kind) {
+// One that stands behind is painted as soon as it is enabled.
+StillPicture::StillPicture(Kind kind)
+    : kind_(kind), heldFrames_(kind == Kind::Behind ? kHeldFrames : 0) {
   std::erase_if(stills, [](const Handle<StillPicture>& still) { return !still; });
   stills.emplace_back(this);
+}
+
+void StillPicture::Refresh() {
+  if (texture_) ++changes_;
+  texture_.reset();
+}
+
+void StillPicture::OnDisable() {
+  Refresh();
+  if (IsBehind()) heldFrames_ = kHeldFrames;
 }
 
 void StillPicture::Draw(Painter& painter) const {
   if (texture_) painter.DrawTexture(*texture_, box_, {{0, 1}, {1, 0}});
 }
 
+// One that stands behind waits a little for the others, which it would hold as they are drawn
+// meanwhile, and paint again once they are painted, from pages loaded twice.
 std::vector<StillPicture*> StillPicture::Waiting(float viewScale) {
+  const auto isDue = [&](const StillPicture& still) {
+    return !still.IsReady() || still.viewScale_ != viewScale;
+  };
+  const bool areOthersDue = std::ranges::any_of(stills, [&](const Handle<StillPicture>& still) {
+    return still && still->IsRunning() && !still->IsBehind() && isDue(*still);
+  });
   std::vector<StillPicture*> waiting;
   for (const Handle<StillPicture>& still : stills) {
     if (!still || !still->IsRunning()) continue;
-    if (still->IsTranslucent() && still->heldFrames_ < kHeldFrames) continue;
-    if (!still->IsReady() || still->viewScale_ != viewScale) waiting.push_back(still.Get());
+    if (still->kind_ != Kind::Opaque && still->heldFrames_ < kHeldFrames) continue;
+    if (!isDue(*still)) continue;
+    if (still->IsBehind() && areOthersDue && still->framesPutOff_ < kMostFramesPutOff) {
+      ++still->framesPutOff_;
+      continue;
+    }
+    waiting.push_back(still.Get());
   }
   return waiting;
 }
@@ -73,7 +103,27 @@ std::vector<StillPicture*> StillPicture::Watching() {
   return watching;
 }
 
+void StillPicture::WatchAllBehind() {
+  for (const Handle<StillPicture>& still : stills) {
+    if (still && still->IsRunning() && still->IsBehind()) still->WatchBehind();
+  }
+}
+
+void StillPicture::WatchBehind() {
+  const bool haveHeld = std::ranges::all_of(
+      below_, [](const Seen& seen) { return seen.still && seen.still->changes_ == seen.changes; });
+  if (haveHeld) {
+    heldFrames_ = std::min(heldFrames_ + 1, kHeldFrames);
+    return;
+  }
+  for (Seen& seen : below_) seen.changes = seen.still ? seen.still->changes_ : 0;
+  std::erase_if(below_, [](const Seen& seen) { return !seen.still; });
+  heldFrames_ = 0;
+  Refresh();
+}
+
 Box StillPicture::Cut() const {
+  if (IsBehind()) return {{}, ScreenSize()};
   if (IsTranslucent()) {
     Box around;
     AddAllBelow(Object(), *this, around);
@@ -83,7 +133,8 @@ Box StillPicture::Cut() const {
   return first ? PixelsToScreen(first->Object()).Bounds(first->Bounds()) : Box{};
 }
 
-void StillPicture::Keep(Bitmap picture, const Box& cut, float viewScale) {
+void StillPicture::Keep(Bitmap picture, const Box& cut, float viewScale,
+                        const std::vector<StillPicture*>& paintedOver) {
   const std::optional<Affine> toPixels = PixelsToScreen(Object()).Inverse();
   if (!toPixels) return;
   texture_ = std::make_unique<Texture>(
@@ -91,6 +142,10 @@ void StillPicture::Keep(Bitmap picture, const Box& cut, float viewScale) {
       Texture::kKeptByDriver);
   box_ = toPixels->Bounds(cut);
   viewScale_ = viewScale;
+  framesPutOff_ = 0;
+  ++changes_;
+  below_.clear();
+  for (StillPicture* still : paintedOver) below_.push_back({*still, still->changes_});
 }
 
 void StillPicture::Watch(const Frame& painted) {
@@ -100,6 +155,7 @@ void StillPicture::Watch(const Frame& painted) {
   }
   seen_ = painted;
   heldFrames_ = 0;
+  ++changes_;
   Refresh();
 }
 

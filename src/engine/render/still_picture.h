@@ -19,16 +19,23 @@ namespace mirt {
 // is. It watches what it stands for, as it would be painted: once that changes, it is drawn as it
 // is again, and painted anew when it has held for a few frames. So a press, a new text or a slide
 // costs what it did, and only while it lasts; a slide by whole pixels costs nothing.
+//
+// One that stands `Behind` is an opaque picture of the whole view: all that the frame draws before
+// its object, which draws nothing else, such as what lies under a popup's dim. What moves there by
+// itself holds still for as long as it is enabled. The still pictures in it are watched: once one
+// of them changes it is drawn as it is again, and painted anew when they have held for a few
+// frames.
 class StillPicture : public Drawable {
  public:
-  enum class Kind { Opaque, Translucent };
+  enum class Kind { Opaque, Translucent, Behind };
 
   explicit StillPicture(Kind kind = Kind::Opaque);
 
   // After a change to what lies below.
-  void Refresh() { texture_.reset(); }
+  void Refresh();
   bool IsReady() const { return texture_ != nullptr; }
   bool IsTranslucent() const { return kind_ == Kind::Translucent; }
+  bool IsBehind() const { return kind_ == Kind::Behind; }
 
   void Draw(Painter& painter) const override;
   Box Bounds() const override { return box_; }
@@ -39,22 +46,38 @@ class StillPicture : public Drawable {
   static std::vector<StillPicture*> Waiting(float viewScale);
   // The translucent ones that are running.
   static std::vector<StillPicture*> Watching();
+  // Each running one that stands behind looks at the still pictures that it was painted over.
+  static void WatchAllBehind();
   // In screen pixels, what the first picture below covers, or for a translucent one all that it
   // stands for; empty when there is none.
   Box Cut() const;
-  // The picture of `cut`.
-  void Keep(Bitmap picture, const Box& cut, float viewScale);
+  // The picture of `cut`; for one that stands behind, painted over `paintedOver`.
+  void Keep(Bitmap picture, const Box& cut, float viewScale,
+            const std::vector<StillPicture*>& paintedOver = {});
   // What it stands for, as it would be painted this frame but for where on the whole pixels it
   // lies.
   void Watch(const Frame& painted);
+  // Not to be painted for a few frames.
+  void PutOff() { heldFrames_ = 0; }
 
  private:
+  struct Seen {
+    Handle<StillPicture> still;
+    int changes;
+  };
+
+  void OnDisable() override;
+  void WatchBehind();
+
   Kind kind_;
   std::unique_ptr<Texture> texture_;
   Box box_;
   float viewScale_ = 0;
   Frame seen_;
   int heldFrames_ = 0;
+  int changes_ = 0;          // Of what it shows.
+  int framesPutOff_ = 0;     // For the others, by one that stands behind.
+  std::vector<Seen> below_;  // The still pictures that one behind was painted over.
 };
 
 // Marks an object below a translucent `StillPicture` that moves or changes by itself, such as one

@@ -5,6 +5,7 @@
 
 #include "core/localization/terms.h"
 #include "creatures/pets/pet_display.h"
+#include "engine/render/still_picture.h"
 #include "kit/kit.h"
 #include "screens/daily/day_button.h"
 #include "screens/daily/reward.h"
@@ -40,10 +41,15 @@ void AddHeap(SceneObject& container, E_MoneyId kind) {
 }
 
 void AddDna(SceneObject& container, E_PetId pet) {
-  if (pet != E_PetId::None)
-    UtilsMirt::CreatePetStatic(pet, container.AddChild("Pet", ui::Centre(0, 12)), 0.95f);
+  // The pet breathes, and the gene floats over it.
+  if (pet != E_PetId::None) {
+    SceneObject& place = container.AddChild("Pet", ui::Centre(0, 12));
+    place.Add<LivePart>();
+    UtilsMirt::CreatePetStatic(pet, place, 0.95f);
+  }
   auto& dna = kit::Picture(container, "Dna", ui::Centre(88, -26).Sized(84, 84), "items/Dna"_sprite);
   Enliven(dna.Object(), "float");
+  dna.Object().Add<LivePart>();
 }
 
 }  // namespace
@@ -54,6 +60,10 @@ DayButtonScript& BuildDayButton(SceneObject& parent, const Placement& place, int
   ui::Image& page = kit::Plate(parent, fmt::format("Day{}", dayNumber), place,
                                isGrand ? "daily/PageGrand"_sprite : "daily/Page"_sprite);
   SceneObject& root = page.Object();
+  // Each page holds still as a picture of its own; a due one pulses. The grand page's rays, and a
+  // pet's, turn and breathe under what comes after them, which is drawn apart too.
+  kit::KeepStillApart(root);
+  const bool isSplit = isGrand || IsDna(reward);
   auto& day = root.Add<DayButtonScript>();
   day.imagePage = page;
   kit::Label(root, "Title", ui::TopBand(-50, 60, 62),
@@ -61,11 +71,13 @@ DayButtonScript& BuildDayButton(SceneObject& parent, const Placement& place, int
 
   SceneObject& water = root.AddChild("Water", ui::Inset(11, 86, 11, 18));
   water.Add<ui::Clip>();
+  if (isSplit) water.Add<LivePart>();
   day.goRays = AddRays(water, ui::Centre().Sized(1.5f * place.size.y, 1.5f * place.size.y), kWhite);
   day.goRays->SetActive(isGrand);
 
   SceneObject& display = root.AddChild("Display", ui::Centre(0, isGrand ? 0 : -16));
   display.SetScale(isGrand ? 1.55f : 0.88f);
+  if (isSplit) kit::KeepStillApart(display);
   kit::Picture(display, "Shell", ui::Centre(), "daily/Shell"_sprite);
   day.goContainerReward = display.AddChild("Reward", ui::Centre());
   if (IsDna(reward)) {
@@ -81,6 +93,7 @@ DayButtonScript& BuildDayButton(SceneObject& parent, const Placement& place, int
   day.rewardValue =
       kit::Label(root, "Value", ui::BottomBand(isGrand ? 86 : 46, 100, 20),
                  fmt::format("x{}", reward.quantity), kit::kTitleText.Sized(isGrand ? 84 : 48));
+  if (isSplit) kit::KeepStillApart(day.rewardValue->Object());
   return day;
 }
 

@@ -4,6 +4,7 @@
 #include "core/state/ids.h"
 #include "core/state/table_records.h"
 #include "creatures/pets/pet_display.h"
+#include "engine/render/still_picture.h"
 #include "kit/kit.h"
 #include "screens/daily/reward.h"
 #include "screens/hud/ornaments.h"
@@ -36,11 +37,14 @@ void AddEmblem(CellMission& cell, E_MissionId mission) {
       kit::Picture(cell.Object(), "Emblem", ui::Left(86, 6).Sized(128, 128), picture);
   SceneObject& emblem = cell.imageEmblem->Object();
   Enliven(emblem, "float", 0.7f * ToInt(mission));
+  emblem.Add<LivePart>();
   if (stars > 0) kit::StarRow(emblem, "Stars", ui::Bottom(0, 10).Sized(0, 42), stars).SetLit(stars);
 }
 
 void AddReward(CellMission& cell) {
+  // Last on its card, so that it may be drawn over the rest while its rays turn.
   SceneObject& place = cell.Object().AddChild("Reward", ui::Right(-290, 22));
+  kit::KeepStillApart(place);
   cell.goRays = AddRays(place, ui::Centre(0, -8).Sized(190, 190), kit::kGold);
   cell.goContainerReward = place.AddChild("Figure", ui::Centre());
   if (IsDna(cell.reward)) {

@@ -163,5 +163,113 @@ TEST_F(StillPictureTest, HoldsTheLivePartsOfATranslucentOneWithinIt) {
   EXPECT_THAT(At({1, 0.2f}), Shows(kRed));
 }
 
+// Such as what lies under a popup's dim: all that is drawn before it, in the order of drawing.
+TEST_F(StillPictureTest, OneThatStandsBehindHoldsAllBeforeItAndWatchesTheStillPicturesThere) {
+  Square& moving = AddSquare(kRed, {-3, 0});
+  auto& bar = Make().Add<StillPicture>(StillPicture::Kind::Translucent);
+  Square& inBar = AddSquare(kGreen, {0, 2}, bar.Object());
+  inBar.Object().SetScale(0.5f);
+  Square& dim = AddSquare(kWhite.WithAlpha(0.5f));
+  dim.Object().SetScale(4);
+  auto& behind = Make().Add<StillPicture>(StillPicture::Kind::Behind);
+  Square& after = AddSquare(kBlue, {3, 0});
+  after.Object().SetScale(0.5f);
+  // Made later, but drawn before it.
+  Square& below = AddSquare(kGreen, {0, -3});
+  below.sorting.layer = -1;
+  below.Object().SetScale(0.5f);
+  const auto settle = [] {
+    for (int i = 0; i < 5; ++i) Picture();
+  };
+  behind.SetEnabled(false);
+  settle();
+  ASSERT_TRUE(bar.IsReady());
+  const Bitmap asTheyAre = Picture();
+  behind.SetEnabled(true);
+  Picture();
+  ASSERT_TRUE(behind.IsReady());
+  EXPECT_TRUE(Picture() == asTheyAre);
+
+  // What moves before it holds, and what comes after it is drawn as it is.
+  moving.Object().SetPosition({-3, 3});
+  below.Object().SetPosition({-1, -3});
+  after.color = kRed;
+  EXPECT_THAT(At({-3, 0}), Shows(Color{1, 0.5f, 0.5f}));
+  EXPECT_THAT(At({-3, 3}), Shows(Color{0.5f, 0.5f, 0.5f}));
+  EXPECT_THAT(At({0, -3}), Shows(Color{0.5f, 1, 0.5f}));
+  EXPECT_THAT(At({3, 0}), Shows(kRed));
+
+  // A still picture in it that changes is drawn as it is, with all else before, until they hold.
+  inBar.color = kBlue;
+  EXPECT_THAT(At({0, 2}), Shows(Color{0.5f, 0.5f, 1}));
+  EXPECT_FALSE(behind.IsReady());
+  EXPECT_THAT(At({-3, 3}), Shows(Color{1, 0.5f, 0.5f}));
+  settle();
+  Picture();  // The frame after the still picture in it is painted.
+  EXPECT_TRUE(behind.IsReady());
+  moving.Object().SetPosition({-3, 0});
+  EXPECT_THAT(At({-3, 3}), Shows(Color{1, 0.5f, 0.5f}));
+  EXPECT_THAT(At({0, 2}), Shows(Color{0.5f, 0.5f, 1}));
+
+  // Disabled, it lets all move again, and is painted anew when enabled.
+  behind.SetEnabled(false);
+  EXPECT_THAT(At({-3, 0}), Shows(Color{1, 0.5f, 0.5f}));
+  EXPECT_FALSE(behind.IsReady());
+  behind.SetEnabled(true);
+  moving.Object().SetPosition({-3, 3});
+  EXPECT_THAT(At({-3, 3}), Shows(Color{1, 0.5f, 0.5f}));
+  EXPECT_TRUE(behind.IsReady());
+}
+
+// As a popup that opens with its screen: painted over the still pictures there as they are drawn,
+// it would be painted again once they are painted.
+TEST_F(StillPictureTest, OneThatStandsBehindFromTheFirstFrameWaitsForTheStillPicturesThere) {
+  auto& bar = Make().Add<StillPicture>(StillPicture::Kind::Translucent);
+  AddSquare(kGreen, {0, 2}, bar.Object()).Object().SetScale(0.5f);
+  auto& behind = Make().Add<StillPicture>(StillPicture::Kind::Behind);
+  for (int i = 0; i < 12 && !behind.IsReady(); ++i) {
+    Picture();
+    EXPECT_TRUE(!behind.IsReady() || bar.IsReady()) << "frame " << i;
+  }
+  EXPECT_TRUE(behind.IsReady());
+  EXPECT_THAT(At({0, 2}), Shows(kGreen));
+}
+
+TEST_F(StillPictureTest, OneThatStandsBehindWaitsForWhatPassesThereToGo) {
+  struct Burst : Square {
+    bool IsPassing() const override { return isPassing; }
+    bool isPassing = true;
+  };
+  auto& burst = Make().Add<Burst>();
+  burst.color = kRed;
+  const auto& behind = Make().Add<StillPicture>(StillPicture::Kind::Behind);
+  for (int i = 0; i < 5; ++i) Picture();
+  EXPECT_FALSE(behind.IsReady());
+  burst.isPassing = false;
+  for (int i = 0; i < 5; ++i) Picture();
+  EXPECT_TRUE(behind.IsReady());
+}
+
+// A translucent one may be a live part of another, drawn in its order over the other's picture.
+TEST_F(StillPictureTest, ATranslucentOneServesAsALivePartOfAnother) {
+  auto& outer = Make().Add<StillPicture>(StillPicture::Kind::Translucent);
+  AddSquare(kRed, {}, outer.Object());
+  SceneObject& turning = AddSquare(kGreen, {0, 0}, outer.Object()).Object();
+  turning.SetScale(0.6f);
+  turning.Add<LivePart>();
+  auto& over = outer.Object().AddChild("Over").Add<StillPicture>(StillPicture::Kind::Translucent);
+  over.Object().Add<LivePart>();
+  AddSquare(kBlue, {0.5f, 0}, over.Object()).Object().SetScale(0.25f);
+  for (int i = 0; i < 5; ++i) Picture();
+  ASSERT_TRUE(outer.IsReady());
+  ASSERT_TRUE(over.IsReady());
+  EXPECT_THAT(At({0.5f, 0}), Shows(kBlue));
+  EXPECT_THAT(At({-0.25f, 0}), Shows(kGreen));
+  EXPECT_THAT(At({-0.8f, 0}), Shows(kRed));
+  turning.SetRotation(45);
+  EXPECT_THAT(At({0.5f, 0}), Shows(kBlue));
+  EXPECT_TRUE(over.IsReady());
+}
+
 }  // namespace
 }  // namespace mirt
