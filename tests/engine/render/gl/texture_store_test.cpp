@@ -68,11 +68,10 @@ TEST_F(LongTextureStoreTest, AStillPictureLeavesNothingBehindItOnceGone) {
   Picture();
   Picture();
   ASSERT_TRUE(still.IsReady());
-  const std::size_t shown = HeapInUse();
+  // The driver lets go of a deleted texture once its threads are done with it.
+  const std::size_t gone = HeapInUse() - BytesOf(still) / 2;
   still.Object().Destroy();
   RunFor(0.1f);
-  // The driver lets go of a deleted texture once its threads are done with it.
-  const std::size_t gone = shown - BytesOf(still) / 2;
   for (int frame = 0; frame < 10 && HeapInUse() > gone; ++frame) Picture();
   EXPECT_LE(HeapInUse(), gone);
 }
