@@ -28,37 +28,33 @@ struct Clocks {
 
 Clocks clocks;
 
+// What belongs to that clock, of the three.
+template <typename T>
+T OfClock(Clock clock, T game, T play, T real) {
+  switch (clock) {
+    case Clock::Game:
+      return game;
+    case Clock::Play:
+      return play;
+    case Clock::Real:
+      return real;
+  }
+  return real;
+}
+
 }  // namespace
 
 float FrameSeconds() { return clocks.isInStep ? kPhysicsStep : clocks.frameSeconds; }
 float PlayFrameSeconds() { return clocks.playFrameSeconds; }
 float RealFrameSeconds() { return clocks.realFrameSeconds; }
 float FrameSeconds(Clock clock) {
-  switch (clock) {
-    case Clock::Game:
-      return FrameSeconds();
-    case Clock::Play:
-      return PlayFrameSeconds();
-    case Clock::Real:
-      return RealFrameSeconds();
-  }
-  return RealFrameSeconds();
+  return OfClock(clock, FrameSeconds(), PlayFrameSeconds(), RealFrameSeconds());
 }
 
 double GameTime() { return clocks.isInStep ? clocks.gameTime - clocks.unstepped : clocks.gameTime; }
 double PlayTime() { return clocks.playTime; }
 double RealTime() { return clocks.realTime; }
-double Now(Clock clock) {
-  switch (clock) {
-    case Clock::Game:
-      return GameTime();
-    case Clock::Play:
-      return PlayTime();
-    case Clock::Real:
-      return RealTime();
-  }
-  return RealTime();
-}
+double Now(Clock clock) { return OfClock(clock, GameTime(), PlayTime(), RealTime()); }
 
 void SetTimeScale(float scale) { clocks.scale = scale > 0 ? scale : 0; }
 float TimeScale() { return clocks.scale; }
