@@ -53,7 +53,7 @@ TEST_F(StillPictureTest, UnderACanvasShowsWhatItStandsFor) {
   const auto& picture = still.Add<StillPicture>();
   Picture();
   ASSERT_TRUE(picture.IsReady());
-  // Painted once, half faded in, on the view's pixels, and copied from then on, to the same pixels.
+  // Painted once, half faded in, on the view's pixels, and drawn from then on, to the same pixels.
   fading.alpha = 1;
   EXPECT_TRUE(Picture() == asItIs);
   EXPECT_EQ(Stats().drawables, 1);

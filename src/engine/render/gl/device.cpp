@@ -156,15 +156,18 @@ std::optional<Box> Device::OnPixels(const DrawList& list, const Batch& batch,
   return box;
 }
 
-// An opaque one is copied: on a software rasteriser that costs a fraction of sampling it, and from
-// a texture of the screen's own order of channels, next to nothing.
+// An opaque one is copied to the screen: on a software rasteriser that costs a fraction of sampling
+// it, and from a texture of the screen's own order of channels, next to nothing. Into a picture,
+// whose channels come in the other order, it is drawn: such a copy would take the driver's general
+// way, after which the pages drawn around it stay in memory when they are deleted.
 bool Device::Copy(const Batch& batch, const Box& box) {
   const DrawState& state = batch.state;
   if (!state.isOpaque || state.scissor || state.masking != Masking::None) return false;
-  const Box shown = Intersection(box, {{}, viewport_.Size()});
-  if (shown.IsEmpty()) return true;
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  if (target != 0) return false;
+  const Box shown = Intersection(box, {{}, viewport_.Size()});
+  if (shown.IsEmpty()) return true;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source_);
   // Blue first, as the screen's pixels are, where the driver can read from such a texture.
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
@@ -175,7 +178,7 @@ bool Device::Copy(const Batch& batch, const Box& box) {
   }
   if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     return false;
   }
   SetScissor(std::nullopt);
@@ -189,7 +192,7 @@ bool Device::Copy(const Batch& batch, const Box& box) {
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
   // Attached, the texture would outlive the picture that it holds.
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   return true;
 }
 

@@ -64,11 +64,14 @@ TEST_F(TextureStoreTest, APagePaintedIntoAStillPictureMakesRoomForTheFrameThatSh
 }
 
 TEST_F(LongTextureStoreTest, AStillPictureLeavesNothingBehindItOnceGone) {
-  auto& still = AddBackdrop(AddOverlay());
+  SceneObject& overlay = AddOverlay();
+  auto& still = AddBackdrop(overlay);
+  overlay.AddChild("Bubble", ui::Fill()).Add<ui::Image>("ambience/Bubble"_sprite);
   Picture();
   Picture();
   ASSERT_TRUE(still.IsReady());
-  // The driver lets go of a deleted texture once its threads are done with it.
+  // The driver lets go of a deleted texture once its threads are done with it, and once another
+  // has been drawn in its place.
   const std::size_t gone = HeapInUse() - BytesOf(still) / 2;
   still.Object().Destroy();
   RunFor(0.1f);
