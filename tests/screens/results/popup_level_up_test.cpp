@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "core/ui/placing.h"
+#include "engine/render/still_picture.h"
 #include "engine/window/capture.h"
 #include "kit/kit.h"
 #include "support/stage_test.h"
@@ -15,6 +17,14 @@ using PopupLevelUpTest = StageTest;
 
 int Difference(const Pixel& a, const Pixel& b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+int MostDifference(const Bitmap& a, const Bitmap& b) {
+  int most = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    most = std::max(most, Difference(a.pixels[i], b.pixels[i]));
+  }
+  return most;
 }
 
 // The dark strip was wider than the screen, so that its sides cut it off, and its gold edges ran
@@ -39,6 +49,31 @@ TEST_F(PopupLevelUpTest, TheCelebrationFadesOutBeforeTheSidesOfTheScreen) {
   }
   // A spark of the burst may fly there.
   EXPECT_LT(changed, after.height * 2 * kColumns / 50);
+}
+
+// What moves under it is drawn every frame, and so is all that lies over that. The strip and the
+// medal are each laid over it as a picture, which shows them as they were: at rest, and as the
+// whole popup fades out, where a picture of overlapping parts would fade as one.
+TEST_F(PopupLevelUpTest, ItsStripAndMedalAreLaidAsPicturesThatLookTheSame) {
+  kit::Backdrop(UtilsMirt::ParentOrCanvas(), "menu/Backdrop"_sprite);
+  PopupLevelUp& popup = UtilsMirt::ShowPopupTemplate(BuildPopupLevelUp);
+  const std::vector<StillPicture*> stills = popup.Object().GetAllBelow<StillPicture>();
+  ASSERT_EQ(stills.size(), 2);
+  // At rest, then halfway through the fade.
+  float elapsed = 0;
+  for (const float seconds : {2.0f, 4.0f}) {
+    RunFor(seconds - std::exchange(elapsed, seconds));
+    // Each frame watches them; once they have held, they are painted.
+    constexpr int kFramesToHold = 5;
+    for (int i = 0; i < kFramesToHold; ++i) ASSERT_TRUE(CaptureScreen());
+    for (const StillPicture* still : stills) EXPECT_TRUE(still->IsReady());
+    const Bitmap kept = CaptureScreen().value();
+
+    for (StillPicture* still : stills) still->SetEnabled(false);
+    const Bitmap drawn = CaptureScreen().value();
+    EXPECT_EQ(MostDifference(kept, drawn), 0) << seconds;
+    for (StillPicture* still : stills) still->SetEnabled(true);
+  }
 }
 
 }  // namespace
