@@ -13,7 +13,23 @@
 namespace mirt {
 namespace {
 
-using TextureStoreTest = RendererTest;
+class TextureStoreTest : public RendererTest {
+ protected:
+  void Enter(std::string_view scene) {
+    LoadScene(scene);
+    RunFor(0.1f);
+  }
+
+  // Enters `scene` after drawing another page in the scene "Other", which frees every page
+  // before.
+  void EnterAfterAnotherPage(std::string_view scene) {
+    Enter("Other");
+    Make().Add<SpriteView>("ambience/Bubble"_sprite);
+    Picture();
+    Enter(scene);
+  }
+};
+
 // The heap can be read only where no sanitizer stands in for it.
 using LongTextureStoreTest = RendererTest;
 
@@ -96,10 +112,6 @@ TEST_F(TextureStoreTest, APageDrawnOnlySmallHoldsItsMipsAloneAndShowsTheSameFrom
   SetScenes(kScenes);
   const Sprite coin = "items/Coin2"_sprite;
   const AtlasPage& page = *FindSprite(coin)->page;
-  const auto enter = [&](std::string_view scene) {
-    LoadScene(scene);
-    RunFor(0.1f);
-  };
   const auto pixelsRight = [](float pixels) {
     return Vec2(pixels / std::abs(WorldToScreen().xAxis.x), 0);
   };
@@ -120,16 +132,12 @@ TEST_F(TextureStoreTest, APageDrawnOnlySmallHoldsItsMipsAloneAndShowsTheSameFrom
   for (const auto& [step, degrees, besideStep, hasBase] : kCases) {
     SCOPED_TRACE(testing::Message()
                  << step << " texels a pixel, turned " << degrees << ", beside " << besideStep);
-    // Drawing another page in a scene of its own frees the coin's.
-    enter("Other");
-    Make().Add<SpriteView>("ambience/Bubble"_sprite);
-    Picture();
-    enter("Shrunk");
+    EnterAfterAnotherPage("Shrunk");
     addShrunk(step, degrees, besideStep);
     const Bitmap shrunk = Picture();
     EXPECT_EQ(Stats().textureBytes, BytesOf(page, hasBase));
     // The same with the whole page held, which the coin drawn as large as it is needs.
-    enter("Whole");
+    Enter("Whole");
     addShrunk(step, degrees, besideStep);
     SpriteView& whole = AddShrunk(coin, 1);
     whole.Object().SetLocalPosition(pixelsRight(-300));
@@ -148,16 +156,8 @@ TEST_F(TextureStoreTest, APageIsLoadedWithTheLevelsThatItsSceneNeededOfItBefore)
   SetScenes(kScenes);
   const Sprite coin = "items/Coin2"_sprite;
   const AtlasPage& page = *FindSprite(coin)->page;
-  const auto enter = [&](std::string_view scene) {
-    LoadScene(scene);
-    RunFor(0.1f);
-  };
-  // Drawing another page in a scene of its own frees the coin's.
   const auto bytesOnFirstFrameAfterAnotherPage = [&](std::string_view scene) {
-    enter("Other");
-    Make().Add<SpriteView>("ambience/Bubble"_sprite);
-    Picture();
-    enter(scene);
+    EnterAfterAnotherPage(scene);
     SpriteView& view = AddShrunk(coin, 4);
     Picture();
     const std::size_t bytes = Stats().textureBytes;
