@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,46 @@ TEST(Packing, EveryPictureIsRingedByItsOwnEdgeAndLargeOnesStandAlone) {
 TEST(Packing, AFewPicturesGetASmallPage) {
   const auto pages = Pack(std::vector(9, Plain(56, 56, 0)));
   EXPECT_EQ(pages.at(0).bitmap.pixels.size(), 9 * 64 * 64);
+}
+
+TEST(Packing, PicturesDrawnLargeComeFromPagesOfTheirOwnAndTheOthersStayWhereTheyWere) {
+  Random random;
+  std::vector<Picture> pictures{Plain(2400, 1080, 0)};
+  pictures.front().isDrawnLarge = true;
+  for (std::uint8_t shade = 1; shade <= 120; ++shade) {
+    pictures.push_back(Plain(random.Int(1, 400), random.Int(1, 400), shade));
+    pictures.back().isDrawnLarge = shade % 5 == 0;
+  }
+  // Where each picture comes from: its page and its texels there.
+  using Places = std::map<const Picture*, std::pair<const PackedPage*, PixelRect>>;
+  const auto placesIn = [](const std::vector<PackedPage>& pages) {
+    Places places;
+    for (const PackedPage& page : pages) {
+      for (const auto& [picture, texels] : page.entries) {
+        EXPECT_TRUE(places.emplace(picture, std::pair(&page, texels)).second);
+      }
+    }
+    return places;
+  };
+  const auto together = Pack(pictures);
+  const auto apart = Pack(pictures, Apart::kDrawnLarge);
+  const Places before = placesIn(together);
+  const Places after = placesIn(apart);
+  ASSERT_EQ(after.size(), pictures.size());
+  const auto isDrawnLarge = [](const PackedPage::Entry& entry) {
+    return entry.picture->isDrawnLarge;
+  };
+  for (const Picture& picture : pictures) {
+    const auto& [page, texels] = after.at(&picture);
+    EXPECT_TRUE(IsFilled(page->bitmap, texels, 4, picture.bitmap.At(0, 0)));
+    if (picture.isDrawnLarge) {
+      EXPECT_TRUE(std::ranges::all_of(page->entries, isDrawnLarge));
+    } else {
+      const auto& [pageBefore, texelsBefore] = before.at(&picture);
+      EXPECT_TRUE(page->bitmap == pageBefore->bitmap);
+      EXPECT_EQ(texels, texelsBefore);
+    }
+  }
 }
 
 TEST(Cover, HoldsEachPixelOfAFrameOnceAndLeavesOutTheMiddle) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/assets/sprite_data.h"
 #include "engine/render/texture.h"
@@ -117,12 +118,15 @@ void BatchPainter::DrawMesh(const SpriteData* sprite, std::span<const MeshVertex
   for (const auto& [position, uv, color] : vertices) {
     mesh_.push_back({brush_.toDevice.Point(position), uv, position, Shade(color), tone_});
   }
-  bool isMinified = false;
-  for (std::size_t i = 0; sprite && !isMinified && i + 2 < indices.size(); i += 3) {
-    isMinified = IsMinified(mesh_[indices[i]], mesh_[indices[i + 1]], mesh_[indices[i + 2]]);
+  Sampling sampling;
+  for (std::size_t i = 0; sprite && i + 2 < indices.size(); i += 3) {
+    const Sampling triangle =
+        SamplingOf(mesh_[indices[i]], mesh_[indices[i + 1]], mesh_[indices[i + 2]]);
+    sampling.isMinified |= triangle.isMinified;
+    sampling.leastStep = std::fmin(sampling.leastStep, triangle.leastStep);
   }
   state_.isOpaque = false;
-  list_->Add(state_, mesh_, indices, BoundsOf(mesh_), isMinified);
+  list_->Add(state_, mesh_, indices, BoundsOf(mesh_), sampling);
 }
 
 void BatchPainter::DrawTexture(const Texture& texture, const Box& box, const Box& uv, Color color) {
@@ -138,7 +142,7 @@ void BatchPainter::FillBox(const Box& box, Color color) {
 void BatchPainter::Use(const AtlasPage* page, const Texture* texture) {
   state_.page = page;
   state_.texture = texture;
-  texelCount_ = page ? static_cast<float>(page->width * page->height) : 0;
+  pageSize_ = page ? Vec2(page->width, page->height) : Vec2{};
 }
 
 void BatchPainter::AddQuad(const Box& box, const Box& uv, const Affine& place, Color color,
@@ -161,13 +165,28 @@ void BatchPainter::AddQuad(const Box& box, const Box& uv, const Affine& place, C
     list_->Clear();
     hasCoveredView_ = true;
   }
-  list_->Add(state_, quad, kQuadIndices, bounds, IsMinified(quad[0], quad[1], quad[2]));
+  // A quad is one affine map, so one of its triangles tells how all of it samples.
+  list_->Add(state_, quad, kQuadIndices, bounds, SamplingOf(quad[0], quad[1], quad[2]));
 }
 
-bool BatchPainter::IsMinified(const DeviceVertex& a, const DeviceVertex& b,
-                              const DeviceVertex& c) const {
-  const float texels = std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) * texelCount_;
-  return texels > kMinifiedArea * std::abs(Cross(b.position - a.position, c.position - a.position));
+Sampling BatchPainter::SamplingOf(const DeviceVertex& a, const DeviceVertex& b,
+                                  const DeviceVertex& c) const {
+  if (!state_.page) return {};
+  const Vec2 toB = b.position - a.position;
+  const Vec2 toC = c.position - a.position;
+  const float pixels = Cross(toB, toC);
+  const float texels = std::abs(Cross(b.uv - a.uv, c.uv - a.uv)) * (pageSize_.x * pageSize_.y);
+  Sampling sampling{.isMinified = texels > kMinifiedArea * std::abs(pixels)};
+  if (pixels == 0) return sampling;
+  // The texels that one pixel steps over along x and along y, from the map of the triangle's
+  // corners in pixels to its corners in texels.
+  const Vec2 texelsToB = (b.uv - a.uv) * pageSize_;
+  const Vec2 texelsToC = (c.uv - a.uv) * pageSize_;
+  const Vec2 alongX = (texelsToB * toC.y - texelsToC * toB.y) / pixels;
+  const Vec2 alongY = (texelsToC * toB.x - texelsToB * toC.x) / pixels;
+  sampling.leastStep = std::fmax(std::fmax(std::abs(alongX.x), std::abs(alongX.y)),
+                                 std::fmax(std::abs(alongY.x), std::abs(alongY.y)));
+  return sampling;
 }
 
 bool BatchPainter::HidesAllBehind(const Box& bounds) const {

@@ -41,7 +41,7 @@ class BatchPainter final : public Painter {
   void DrawSliced(const SpriteData& sprite, const Box& box, Color color);
   // `isSolid` says that the picture has no translucent texel there.
   void AddQuad(const Box& box, const Box& uv, const Affine& place, Color color, bool isSolid);
-  bool IsMinified(const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c) const;
+  Sampling SamplingOf(const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c) const;
   bool HidesAllBehind(const Box& bounds) const;
   Pixel Shade(Color color) const;
 
@@ -50,7 +50,7 @@ class BatchPainter final : public Painter {
   Brush brush_;
   DrawState state_;
   Vec2 tone_;
-  float texelCount_ = 0;  // Of the page or texture in use.
+  Vec2 pageSize_;  // Of the page in use, in texels; none for a texture.
   bool hasCoveredView_ = false;
   std::vector<DeviceVertex> mesh_;
 };

@@ -30,13 +30,14 @@ void DrawList::Clear() {
 }
 
 void DrawList::Add(const DrawState& state, std::span<const DeviceVertex> vertices,
-                   std::span<const std::uint16_t> indices, const Box& bounds, bool isMinified) {
+                   std::span<const std::uint16_t> indices, const Box& bounds, Sampling sampling) {
   Batch& batch = BatchFor(state, bounds);
   const auto first = static_cast<std::uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (const std::uint16_t index : indices) batch.indices.push_back(first + index);
   batch.boxes.push_back(bounds);
-  batch.needsMips |= isMinified;
+  batch.needsMips |= sampling.isMinified;
+  batch.leastStep = std::min(batch.leastStep, sampling.leastStep);
   batch.isToned |= vertices[0].tone != kPlainTone;
 }
 
@@ -64,6 +65,7 @@ Batch& DrawList::BatchFor(const DrawState& state, const Box& bounds) {
   batch.indices.clear();
   batch.boxes.clear();
   batch.needsMips = batch.isToned = false;
+  batch.leastStep = std::numeric_limits<float>::infinity();
   return batch;
 }
 

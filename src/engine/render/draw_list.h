@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -38,11 +39,20 @@ struct DrawState {
   bool operator==(const DrawState&) const = default;
 };
 
+// How a thing's triangles step over the texels of their page.
+struct Sampling {
+  bool isMinified = false;  // Enough to need mips.
+  // The least, over its triangles, of the most texels that one pixel steps over along a row or a
+  // column of the page. The driver's measure, by which it chooses a mip level, is no less.
+  float leastStep = std::numeric_limits<float>::infinity();
+};
+
 struct Batch {
   DrawState state;
   std::vector<std::uint32_t> indices;
   std::vector<Box> boxes;  // Around each thing in it.
   bool needsMips = false;
+  float leastStep = std::numeric_limits<float>::infinity();  // As in `Sampling`.
   bool isToned = false;
 };
 
@@ -53,7 +63,7 @@ class DrawList {
   void Clear();
   // `bounds` is around the vertices, and the indices count from the first of them.
   void Add(const DrawState& state, std::span<const DeviceVertex> vertices,
-           std::span<const std::uint16_t> indices, const Box& bounds, bool isMinified);
+           std::span<const std::uint16_t> indices, const Box& bounds, Sampling sampling);
 
   std::span<const DeviceVertex> Vertices() const { return vertices_; }
   std::span<const Batch> Batches() const { return std::span(batches_).first(batchCount_); }

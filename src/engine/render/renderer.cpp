@@ -114,7 +114,10 @@ Renderer::~Renderer() = default;
 
 Renderer* Renderer::Current() { return current; }
 
-void Renderer::Draw(Vec2 deviceSize) { stats_ = parts_->Draw(deviceSize); }
+void Renderer::Draw(Vec2 deviceSize) {
+  parts_->device.Textures().SetScene(SceneName());
+  stats_ = parts_->Draw(deviceSize);
+}
 
 Bitmap Renderer::Capture() {
   const gl::PictureTarget target(RoundToInt(ScreenSize().x), RoundToInt(ScreenSize().y));

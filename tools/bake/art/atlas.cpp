@@ -77,10 +77,10 @@ std::string Describe(const Picture& picture, const PixelRect& texels) {
   return text;
 }
 
-void WriteAtlas(std::span<const Picture> pictures, const Path& folder) {
+void WriteAtlas(std::span<const Picture> pictures, const Path& folder, Apart apart = Apart::kNone) {
   std::string index;
   int number = 0;
-  for (const auto& [bitmap, entries] : Pack(pictures)) {
+  for (const auto& [bitmap, entries] : Pack(pictures, apart)) {
     const std::string file = fmt::format("{}.page", number++);
     StoreBytes(folder / file, Compress(WithMips(bitmap)));
     index += fmt::format("page {} {} {}\n", file, bitmap.width, bitmap.height);
@@ -113,7 +113,9 @@ void BakePictures(const Job& job, const Path& output) {
     const SvgHeader header = SvgHeader::Read(file);
     pictures.push_back(DrawPicture(file, header, header.scale));
   }
-  WriteAtlas(pictures, (output / "atlases" / folder).lexically_normal());
+  // A folder whose pictures are drawn both small and large, on the same screens, says so.
+  const Apart apart = exists(job.source / "_apart.txt") ? Apart::kDrawnLarge : Apart::kNone;
+  WriteAtlas(pictures, (output / "atlases" / folder).lexically_normal(), apart);
 }
 
 void BakeRigs(const Job& job, const Path& output) {

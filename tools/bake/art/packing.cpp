@@ -72,25 +72,42 @@ PackedPage Paint(const Cells& cells, std::span<const Picture> pictures) {
 
 }  // namespace
 
-std::vector<PackedPage> Pack(std::span<const Picture> pictures) {
+std::vector<PackedPage> Pack(std::span<const Picture> pictures, Apart apart) {
   std::vector<PackedPage> pages;
   Cells waiting;
+  Cells drawnLarge;
   for (int i = 0; i < std::ssize(pictures); ++i) {
     const Bitmap& bitmap = pictures[i].bitmap;
     const stbrp_rect cell{.id = i, .w = BlocksFor(bitmap.width), .h = BlocksFor(bitmap.height)};
     if (NeedsOwnPage(cell)) {
       pages.push_back(Paint({cell}, pictures));
-    } else {
-      waiting.push_back(cell);
+      continue;
     }
+    waiting.push_back(cell);
+    if (apart == Apart::kDrawnLarge && pictures[i].isDrawnLarge) drawnLarge.push_back(cell);
   }
-  while (!waiting.empty()) {
-    Place(waiting, kPageBlocks);
-    Cells placed = waiting;
-    std::erase_if(placed, [](const stbrp_rect& cell) { return !cell.was_packed; });
-    std::erase_if(waiting, [](const stbrp_rect& cell) { return cell.was_packed; });
-    pages.push_back(Paint(Tighten(placed), pictures));
+  const auto fill = [&](Cells& cells) {
+    while (!cells.empty()) {
+      Place(cells, kPageBlocks);
+      Cells placed = cells;
+      std::erase_if(placed, [](const stbrp_rect& cell) { return !cell.was_packed; });
+      std::erase_if(cells, [](const stbrp_rect& cell) { return cell.was_packed; });
+      pages.push_back(Paint(Tighten(placed), pictures));
+    }
+  };
+  const auto shared = static_cast<std::ptrdiff_t>(pages.size());
+  fill(waiting);
+  if (drawnLarge.empty()) return pages;
+  // Those drawn large are taken from pages of their own. The others stay where they would be
+  // beside them, and so are sampled just as they would be.
+  const auto isDrawnLarge = [](const PackedPage::Entry& entry) {
+    return entry.picture->isDrawnLarge;
+  };
+  for (auto page = pages.begin() + shared; page != pages.end();) {
+    std::erase_if(page->entries, isDrawnLarge);
+    page = page->entries.empty() ? pages.erase(page) : page + 1;
   }
+  fill(drawnLarge);
   return pages;
 }
 

@@ -69,10 +69,16 @@ void Trim(Picture& picture) {
   picture.bitmap = std::move(trimmed);
 }
 
-Picture Place(std::string name, Bitmap bitmap, const Box& viewBox, Vec2 pivot, Borders slice) {
+Picture Place(std::string name, Bitmap bitmap, const Box& viewBox, Vec2 pivot, Borders slice,
+              float scale) {
   const Box box{{viewBox.min.x - pivot.x, pivot.y - viewBox.max.y},
                 {viewBox.max.x - pivot.x, pivot.y - viewBox.min.y}};
-  Picture picture{std::move(name), std::move(bitmap), box, box, slice};
+  Picture picture{std::move(name),
+                  std::move(bitmap),
+                  box,
+                  box,
+                  slice,
+                  scale < SvgHeader{}.scale || slice != Borders{}};
   if (slice == Borders{}) Trim(picture);
   return picture;
 }
@@ -87,7 +93,7 @@ Box Picture::BoxOf(const PixelRect& rect) const {
 
 Picture DrawPicture(const Path& file, const SvgHeader& header, float scale) {
   return Place(file.stem(), Render(file, Open(file), nullptr, header.viewBox.Size(), scale),
-               header.viewBox, header.pivot, header.slice);
+               header.viewBox, header.pivot, header.slice, scale);
 }
 
 std::vector<Picture> DrawParts(const Path& file, const SvgHeader& header, float scale) {
@@ -96,7 +102,7 @@ std::vector<Picture> DrawParts(const Path& file, const SvgHeader& header, float 
   for (const std::string& group : header.groups) {
     parts.push_back(Place(file.stem().string() + '.' + group,
                           Render(file, svg, ('#' + group).c_str(), header.viewBox.Size(), scale),
-                          header.viewBox, {}, {}));
+                          header.viewBox, {}, {}, scale));
   }
   return parts;
 }

@@ -15,6 +15,9 @@ struct Picture {
   Box box;
   Box fullBox;
   Borders slice;
+  // Baked at less than the usual scale, or sliced to be stretched: so drawn about as large as its
+  // pixels or larger, from the base level of its page, which pictures drawn smaller do without.
+  bool isDrawnLarge = false;
 
   // Where some of the pixels lie in `box`.
   Box BoxOf(const PixelRect& rect) const;

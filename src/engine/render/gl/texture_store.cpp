@@ -36,17 +36,46 @@ void PutBlueFirst(Bitmap& bitmap) {
   for (Pixel& pixel : bitmap.pixels) std::swap(pixel.r, pixel.b);
 }
 
+// The first level that it holds, and the one after its last.
+std::pair<int, int> LevelRange(std::uint8_t levels) {
+  return {levels & TextureStore::kBase ? 0 : 1,
+          levels & TextureStore::kMips ? 1 + AtlasPage::kMipLevels : 1};
+}
+
 // Likewise. A page that cannot be read is reported and shows nothing.
-TextureObject Upload(const AtlasPage& page, bool hasMips) {
-  const int levels = hasMips ? 1 + AtlasPage::kMipLevels : 1;
+TextureObject Upload(const AtlasPage& page, std::uint8_t levels) {
+  const auto [first, end] = LevelRange(levels);
   TextureObject object = TextureObject::Make();
   glBindTexture(GL_TEXTURE_2D, object);
-  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, page.width, page.height);
-  const bool isRead = ReadPage(page, levels, [](const PageStrip& strip) {
-    glTexSubImage2D(GL_TEXTURE_2D, strip.level, 0, strip.top, strip.width, strip.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, strip.pixels.data());
+  glTexStorage2D(GL_TEXTURE_2D, end - first, GL_RGBA8, page.width >> first, page.height >> first);
+  const bool isRead = ReadPage(page, end, [first](const PageStrip& strip) {
+    if (strip.level < first) return;
+    glTexSubImage2D(GL_TEXTURE_2D, strip.level - first, 0, strip.top, strip.width, strip.height,
+                    GL_RGBA, GL_UNSIGNED_BYTE, strip.pixels.data());
   });
   return isRead ? std::move(object) : Upload(Bitmap(1, 1));
+}
+
+std::size_t BytesOf(const AtlasPage& page, std::uint8_t levels) {
+  const auto [first, end] = LevelRange(levels);
+  std::size_t bytes = 0;
+  for (int level = first; level < end; ++level) {
+    bytes += sizeof(Pixel) * (page.width >> level) * (page.height >> level);
+  }
+  return bytes;
+}
+
+// Which levels a batch samples. The sprite shader keeps a mip level until a picture is shrunk to
+// half, so the driver takes the first mip level, not the base, where a pixel steps over at least
+// two texels along a row or a column of the page. That first level, held as a texture of its own,
+// is then sampled at the same place and filtered alike, for every measure of the step halves with
+// the texture, and so the pixels are the same.
+std::uint8_t LevelsFor(const Batch& batch) {
+  // Above two by a margin for the rounding of the driver's measure.
+  constexpr float kLeastStepWithoutBase = 2.02f;
+  if (!batch.needsMips) return TextureStore::kBase;
+  return batch.leastStep >= kLeastStepWithoutBase ? TextureStore::kMips
+                                                  : TextureStore::kBase | TextureStore::kMips;
 }
 
 }  // namespace
@@ -61,8 +90,9 @@ TextureStore::TextureStore() {
 void TextureStore::Bind(const AtlasPage& page, bool needsMips) {
   Page& kept = PlaceOf(page);
   if (!kept.object) {
-    kept.object = Upload(page, kept.hasMips);
-    kept.bytes = sizeof(Pixel) * page.width * page.height * (kept.hasMips ? 4 : 3) / 3;
+    if (!kept.levels) kept.levels = needsMips ? kBase | kMips : kBase;
+    kept.object = Upload(page, kept.levels);
+    kept.bytes = BytesOf(page, kept.levels);
     NoteLoaded();
   }
   glBindTexture(GL_TEXTURE_2D, kept.object);
@@ -129,14 +159,30 @@ void TextureStore::OnSceneUnloaded() {
   for (Page& page : pages_) page.isInUse = false;
 }
 
+void TextureStore::SetScene(std::string_view name) {
+  if (scene_ != neededIn_.end() && scene_->first == name) return;
+  scene_ = neededIn_.find(name);
+  if (scene_ == neededIn_.end())
+    scene_ = neededIn_.emplace(name, std::vector<std::uint8_t>()).first;
+}
+
+std::uint8_t& TextureStore::NeededInScene(int page) {
+  if (scene_ == neededIn_.end()) SetScene({});
+  std::vector<std::uint8_t>& needed = scene_->second;
+  if (page >= std::ssize(needed)) needed.resize(page + 1);
+  return needed[page];
+}
+
 template <class Visit>
 void TextureStore::ForEachPage(const Frame& frame, Visit visit) {
   for (const DrawList* list : {&frame.masks, &frame.pictures}) {
     for (const Batch& batch : list->Batches()) {
       if (!batch.state.page) continue;
       Page& page = PlaceOf(*batch.state.page);
-      if (batch.needsMips && !page.hasMips) {
-        page = {.hasMips = true, .isInUse = page.isInUse, .isPainted = page.isPainted};
+      std::uint8_t& needed = NeededInScene(batch.state.page->index);
+      needed |= LevelsFor(batch);
+      if (const std::uint8_t levels = page.levels | needed; levels != page.levels) {
+        page = {.levels = levels, .isInUse = page.isInUse, .isPainted = page.isPainted};
       }
       visit(page, batch.state.page->index);
     }
@@ -178,22 +224,21 @@ void TextureStore::ReleasePaintedBefore(const Frame& frame) {
   for (std::size_t i = 0; i < pages_.size(); ++i) {
     Page& page = pages_[i];
     const bool isWanted = i < wanted.size() && wanted[i];
-    if (page.isPainted && !page.isInUse && !isWanted) page = {.hasMips = page.hasMips};
+    if (page.isPainted && !page.isInUse && !isWanted) page = {};
   }
 }
 
-// Remembering the need for mips spares loading the page twice the next time.
 void TextureStore::FreeUnused(const std::vector<bool>& wanted) {
   for (std::size_t i = 0; i < pages_.size(); ++i) {
     Page& page = pages_[i];
     const bool isWanted = i < wanted.size() && wanted[i];
-    if (!page.isInUse && !page.isPainted && !isWanted) page = {.hasMips = page.hasMips};
+    if (!page.isInUse && !page.isPainted && !isWanted) page = {};
   }
 }
 
 void TextureStore::ReleasePainted() {
   for (Page& page : pages_) {
-    if (page.isPainted && !page.isInUse) page = {.hasMips = page.hasMips};
+    if (page.isPainted && !page.isInUse) page = {};
     page.isPainted = false;
   }
 }

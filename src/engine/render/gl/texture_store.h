@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/handle.h"
@@ -32,6 +37,9 @@ class TextureStore {
   // that only went into a picture painted once, such as a backdrop's far layers, stays only for the
   // frame that painted it, and goes before that frame loads a page of its own.
   void OnSceneUnloaded();
+  // The scene whose frames follow. A page is loaded at once with all the levels that this scene
+  // needed of it before, not once with some and then again with all as its frames need them.
+  void SetScene(std::string_view name);
   enum Use : bool { kShown, kPaintedOnce };
   // Before a frame is drawn: keeps what it needs, and makes room if anything is to be loaded. A
   // picture painted once makes no room, since what the screen is to show is not known from it.
@@ -44,6 +52,10 @@ class TextureStore {
   // After the frame on the screen: frees the pages that were only painted.
   void ReleasePainted();
 
+  // Which of a page's levels the driver holds: its base, its mips, or both. A page that is only
+  // ever drawn small enough for its mips needs no base, which is three quarters of it.
+  enum Levels : std::uint8_t { kBase = 1, kMips = 2 };
+
   std::size_t Bytes() const;
   // The most that was held at once since the last call, as each page or copy was loaded.
   std::size_t TakePeakBytes();
@@ -52,7 +64,7 @@ class TextureStore {
   struct Page {
     TextureObject object;
     std::size_t bytes = 0;
-    bool hasMips = false;
+    std::uint8_t levels = 0;  // `Levels` that it holds, or that it is to be loaded with.
     bool isInUse = false;
     bool isPainted = false;
   };
@@ -67,8 +79,10 @@ class TextureStore {
   static bool TakesBlueFirst();
 
   Page& PlaceOf(const AtlasPage& page);
+  // The `Levels` of the page that this scene has needed.
+  std::uint8_t& NeededInScene(int page);
   void NoteLoaded();
-  // Those that it draws from, each with whether it needs mips.
+  // Those that it draws from, each with the levels that it needs of them.
   template <class Visit>
   void ForEachPage(const Frame& frame, Visit visit);
   // By page index, whether `frame` draws from it; and whether any of those is not loaded.
@@ -78,6 +92,9 @@ class TextureStore {
   Copy& CopyOf(const Texture& texture);
 
   std::vector<Page> pages_;  // By `AtlasPage::index`.
+  // By scene, the levels that it needed of each page, by page index.
+  std::map<std::string, std::vector<std::uint8_t>, std::less<>> neededIn_;
+  decltype(neededIn_)::iterator scene_ = neededIn_.end();
   std::vector<Copy> copies_;
   std::size_t peakBytes_ = 0;
   Sampler plain_ = Sampler::Make();
