@@ -147,6 +147,35 @@ TEST_F(StillPictureTest, ATranslucentOneIsPaintedAnewWhereItComesToRest) {
   EXPECT_TRUE(Picture() == asTheyAre());
 }
 
+// Faded, it is painted as faint as it shows, so that parts that overlap fade each as they do, and
+// the one below shows through the one above: not as one picture, faded.
+TEST_F(StillPictureTest, ATranslucentOneFadesAsItsPartsDo) {
+  SceneObject& overlay = AddOverlay();
+  auto& fading = overlay.Add<ui::Group>();
+  fading.alpha = 0.5f;
+  auto& still = overlay.AddChild("Still").Add<StillPicture>(StillPicture::Kind::Translucent);
+  AddSquare(kRed, {}, still.Object());
+  AddSquare(kBlue, {}, still.Object());
+  const auto middle = [] {
+    const Bitmap picture = Picture();
+    return picture.At(picture.width / 2, picture.height / 2);
+  };
+  const auto settle = [] {
+    for (int i = 0; i < 5; ++i) Picture();
+  };
+  settle();
+  ASSERT_TRUE(still.IsReady());
+  EXPECT_THAT(middle(), Shows(Color{0.25f, 0, 0.5f}));
+
+  // While the fade goes on it is drawn as it is, and painted again once it holds.
+  fading.alpha = 1;
+  EXPECT_THAT(middle(), Shows(kBlue));
+  EXPECT_FALSE(still.IsReady());
+  settle();
+  ASSERT_TRUE(still.IsReady());
+  EXPECT_THAT(middle(), Shows(kBlue));
+}
+
 TEST_F(StillPictureTest, HoldsTheLivePartsOfATranslucentOneWithinIt) {
   auto& outer = Make().Add<StillPicture>();
   AddSquare(kRed, {1, 1}, outer.Object());

@@ -74,7 +74,8 @@ TEST_F(PopupLevelUpTest, AtRestItCoversLittleOfTheScreenUnderIt) {
 }
 
 // The strip with its words, and the medal with its number, are each laid over the screen as a
-// picture, which shows them as they were: at rest, and as the whole popup fades out.
+// picture, which shows them as they were: at rest, and as the whole popup fades out, where each
+// part fades as it does. Where the parts overlap, a picture's own pixels round them once more.
 TEST_F(PopupLevelUpTest, ItsStripAndMedalAreLaidAsPicturesThatLookTheSame) {
   kit::Backdrop(UtilsMirt::ParentOrCanvas(), "menu/Backdrop"_sprite);
   PopupLevelUp& popup = UtilsMirt::ShowPopupTemplate(BuildPopupLevelUp);
@@ -92,7 +93,7 @@ TEST_F(PopupLevelUpTest, ItsStripAndMedalAreLaidAsPicturesThatLookTheSame) {
 
     for (StillPicture* still : stills) still->SetEnabled(false);
     const Bitmap drawn = CaptureScreen().value();
-    EXPECT_EQ(MostDifference(kept, drawn), 0) << seconds;
+    EXPECT_LE(MostDifference(kept, drawn), 2) << seconds;
     for (StillPicture* still : stills) still->SetEnabled(true);
   }
 }
