@@ -28,10 +28,10 @@ PopupLevelUp& BuildPopupLevelUp(SceneObject& parent) {
                            "hud/Strip"_sprite);
   popup.cgBgDarkThin = Faded(strip.Object(), 0);
   kit::KeepStill(strip.Object());
-  popup.goTextLevelUp = kit::Label(strip.Object(), "Words", ui::Centre().Sized(1100, 150),
-                                   ScriptLocalization::LEVEL_UP(),
-                                   kit::kTitleText.Sized(92).Colored(kit::kGold))
-                            .Object();
+  popup.goTextLevelUp =
+      kit::Label(strip.Object(), "Words", ui::Centre().Sized(1100, 150),
+                 ScriptLocalization::LEVEL_UP(), kit::kTitleText.Sized(92).Colored(kit::kGold))
+          .Object();
   popup.vfxBg = AddEffect(show, {}, ManagerResource::vfxSparkles);
 
   SceneObject& medal = show.AddChild("Medal", ui::Centre(0, 58));
