@@ -37,7 +37,8 @@ constexpr Stop kTour[] = {
     {"calendar", "menu", 45, {}, "wait-press ButtonCalendar"},
     {"settings", "menu", 45, {}, "wait-press ButtonSettings"},
     {"alert", "menu", 45, {}, "wait-press ButtonGiftAds\nuntil PopupAlert"},
-    {"level_up", "menu", 45, {}, {}, UtilsMirt::ShowVfxLevelUp, 2.5f},
+    // Once the menu has settled as long as the first stop lets it.
+    {"level_up", "menu", 45, {}, "wait 4", UtilsMirt::ShowVfxLevelUp, 2.5f},
     {"selector", "menu", 45, CS::SCENE_NAME__LEVEL_SELECTOR},
     {"star_gift", "menu", 45, CS::SCENE_NAME__LEVEL_SELECTOR,
      "wait-press ButtonLeft\nwait 1\nwait-press ButtonGift1", nullptr, 2.2f},
@@ -59,6 +60,7 @@ constexpr Stop kTour[] = {
 };
 
 constexpr int kFramesPerStop = 21;
+constexpr int kFramesBeforeTiming = 10;
 
 struct Visit {
   std::string name;
@@ -67,8 +69,12 @@ struct Visit {
   double frameProcessorMilliseconds;  // Over all threads.
 };
 
+// Where the tour times the frames, the last of the settling are drawn too: the game draws every
+// frame, so by then it has painted the still pictures of what rests there.
+enum class Drawing { WhenTimed, BeforeTimed };
+
 // Without the transition, whose cover would put off the loading of pictures to a later frame.
-Visit Pay(DrawnGame& game, const Stop& stop) {
+Visit Pay(DrawnGame& game, const Stop& stop, Drawing drawing) {
   const playtest::Mode* mode = playtest::Registered<playtest::Mode>::Find(stop.mode);
   if (!mode) playtest::Fail("there is no mode \"{}\"", stop.mode);
   const std::string_view modeScene = mode->prepare(stop.level);
@@ -78,7 +84,10 @@ Visit Pay(DrawnGame& game, const Stop& stop) {
   if (mode->enter) mode->enter(game.GetSession(), stop.level);
   if (!stop.script.empty()) game.Play(stop.script);
   if (stop.action) stop.action();
-  game.GetSession().Wait(stop.settlingSeconds);
+  const int settling = game.GetSession().FramesIn(stop.settlingSeconds);
+  const int drawn = drawing == Drawing::BeforeTimed ? std::min(kFramesBeforeTiming, settling) : 0;
+  game.GetSession().Step(settling - drawn);
+  for (int i = 0; i < drawn; ++i) game.TimeFrame();
   std::vector<double> frames;
   std::vector<double> work;
   for (int i = 0; i < kFramesPerStop; ++i) {
@@ -89,12 +98,12 @@ Visit Pay(DrawnGame& game, const Stop& stop) {
   return {std::string(stop.name), load, Median(frames), Median(work)};
 }
 
-std::vector<Visit> Tour(DrawnGame& game) {
+std::vector<Visit> Tour(DrawnGame& game, Drawing drawing = Drawing::WhenTimed) {
   game.Play("start menu 45");
   std::vector<Visit> visits;
   std::set<std::string_view> seen;
   for (const Stop& stop : kTour) {
-    visits.push_back(Pay(game, stop));
+    visits.push_back(Pay(game, stop, drawing));
     seen.insert(SceneName());
   }
   for (const SceneEntry& scene : AllScenes()) {
@@ -123,7 +132,7 @@ Figures Memory() {
 Figures Screens() {
   DrawnGame game;
   Figures figures;
-  for (const Visit& visit : Tour(game)) {
+  for (const Visit& visit : Tour(game, Drawing::BeforeTimed)) {
     figures.push_back({visit.name + "_ms", visit.frameMilliseconds});
     figures.push_back({visit.name + "_cpu_ms", visit.frameProcessorMilliseconds});
   }

@@ -47,12 +47,14 @@ void SceneRecorder::Replay(Vec2 viewSize, const Visitor& visit) {
 const Frame& SceneRecorder::RecordStill(SceneObject& root, const Affine& screenToView,
                                         Vec2 viewSize) {
   Begin(viewSize, {}, {});
+  painted_ = root.Get<StillPicture>();
   Surround above = root.Parent() ? SurroundOf(*root.Parent()) : Surround{};
   above.worldToScreen = screenToView * above.worldToScreen;
-  // Those apply to the picture when it is drawn, whatever they were when it was painted.
-  above.alpha = 1;
+  // The clip applies to the picture when it is drawn, whatever it was when it was painted. So does
+  // the alpha of an opaque one. A translucent one is painted as faint as it shows, so that parts
+  // that overlap fade each as they do, not as one, and is drawn again as it is while that changes.
+  if (!painted_ || !painted_->IsTranslucent()) above.alpha = 1;
   above.clip.reset();
-  painted_ = root.Get<StillPicture>();
   WalkActiveFrom(root, above, [this](SceneObject& object, const Surround& surround) {
     return Collect(object, surround);
   });
@@ -166,7 +168,9 @@ void SceneRecorder::Consider(const Drawable& drawable, const Surround& surround)
     if (!IsBehind(key)) return;
     hasMetPassing_ |= drawable.IsPassing();
   }
-  items_.push_back({key, &drawable, toDevice, surround.alpha, scissor});
+  const auto* still = dynamic_cast<const StillPicture*>(&drawable);
+  const bool isPaintedFaint = still && still->IsTranslucent() && still->IsReady();
+  items_.push_back({key, &drawable, toDevice, isPaintedFaint ? 1 : surround.alpha, scissor});
 }
 
 const Affine& SceneRecorder::ScreenToDevice(const Surround& surround) const {

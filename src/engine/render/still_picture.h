@@ -16,9 +16,10 @@ namespace mirt {
 // the order of the tree, which must be opaque.
 //
 // A translucent one stands for all that is below it but its `LivePart`s, and is clear where nothing
-// is. It watches what it stands for, as it would be painted: once that changes, it is drawn as it
-// is again, and painted anew when it has held for a few frames. So a press, a new text or a slide
-// costs what it did, and only while it lasts; a slide by whole pixels costs nothing.
+// is. It watches what it stands for, as it would be painted, as faint as what is above fades it:
+// once that changes, it is drawn as it is again, and painted anew when it has held for a few
+// frames. So a press, a new text or a slide costs what it did, and only while it lasts; a slide by
+// whole pixels costs nothing; and the parts that it stands for fade each as they do, not as one.
 //
 // One that stands `Behind` is an opaque picture of the whole view: all that the frame draws before
 // its object, which draws nothing else, such as what lies under a popup's dim. What moves there by

@@ -147,6 +147,41 @@ TEST_F(StillPictureTest, ATranslucentOneIsPaintedAnewWhereItComesToRest) {
   EXPECT_TRUE(Picture() == asTheyAre());
 }
 
+// Faded, from above or on its own object, it is painted as faint as it shows, once: so parts that
+// overlap fade each as they do, and the one below shows through the one above, not as one picture
+// faded, nor faded twice.
+TEST_F(StillPictureTest, ATranslucentOneFadesAsItsPartsDo) {
+  const auto middle = [] {
+    const Bitmap picture = Picture();
+    return picture.At(picture.width / 2, picture.height / 2);
+  };
+  const auto settle = [] {
+    for (int i = 0; i < 5; ++i) Picture();
+  };
+  for (const bool isOwnFade : {false, true}) {
+    SCOPED_TRACE(isOwnFade ? "its own" : "above it");
+    SceneObject& overlay = AddOverlay();
+    SceneObject& whole = overlay.AddChild("Still");
+    auto& still = whole.Add<StillPicture>(StillPicture::Kind::Translucent);
+    auto& fading = (isOwnFade ? whole : overlay).Add<ui::Group>();
+    fading.alpha = 0.5f;
+    AddSquare(kRed, {}, whole);
+    AddSquare(kBlue, {}, whole);
+    settle();
+    ASSERT_TRUE(still.IsReady());
+    EXPECT_THAT(middle(), Shows(Color{0.25f, 0, 0.5f}));
+
+    // While the fade goes on it is drawn as it is, and painted again once it holds.
+    fading.alpha = 1;
+    EXPECT_THAT(middle(), Shows(kBlue));
+    EXPECT_FALSE(still.IsReady());
+    settle();
+    ASSERT_TRUE(still.IsReady());
+    EXPECT_THAT(middle(), Shows(kBlue));
+    overlay.SetActive(false);
+  }
+}
+
 TEST_F(StillPictureTest, HoldsTheLivePartsOfATranslucentOneWithinIt) {
   auto& outer = Make().Add<StillPicture>();
   AddSquare(kRed, {1, 1}, outer.Object());

@@ -1,7 +1,9 @@
 #include "screens/results/popup_level_up.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include "core/ui/placing.h"
@@ -51,9 +53,29 @@ TEST_F(PopupLevelUpTest, TheCelebrationFadesOutBeforeTheSidesOfTheScreen) {
   EXPECT_LT(changed, after.height * 2 * kColumns / 50);
 }
 
-// What moves under it is drawn every frame, and so is all that lies over that. The strip and the
-// medal are each laid over it as a picture, which shows them as they were: at rest, and as the
-// whole popup fades out, where a picture of overlapping parts would fade as one.
+// It has no dim, so what moves under it is drawn every frame, and so is all that lies over that.
+// At rest it lays over the screen little more than its words and its medal: each pixel that it
+// covers is blended again every frame. It covered more than half the screen, with a strip as tall
+// as the medal and the words together and a turning glow behind the medal.
+TEST_F(PopupLevelUpTest, AtRestItCoversLittleOfTheScreenUnderIt) {
+  kit::Backdrop(UtilsMirt::ParentOrCanvas(), "menu/Backdrop"_sprite);
+  Step();
+  const Bitmap before = CaptureScreen().value();
+  UtilsMirt::ShowPopupTemplate(BuildPopupLevelUp);
+  RunFor(2.5f);
+  const Bitmap after = CaptureScreen().value();
+
+  constexpr int kTolerance = 2;
+  std::ptrdiff_t covered = 0;
+  for (std::size_t i = 0; i < after.pixels.size(); ++i) {
+    if (Difference(before.pixels[i], after.pixels[i]) > kTolerance) ++covered;
+  }
+  EXPECT_LT(covered, std::ssize(after.pixels) / 5);
+}
+
+// The strip with its words, and the medal with its number, are each laid over the screen as a
+// picture, which shows them as they were: at rest, and as the whole popup fades out, where each
+// part fades as it does. Where the parts overlap, a picture's own pixels round them once more.
 TEST_F(PopupLevelUpTest, ItsStripAndMedalAreLaidAsPicturesThatLookTheSame) {
   kit::Backdrop(UtilsMirt::ParentOrCanvas(), "menu/Backdrop"_sprite);
   PopupLevelUp& popup = UtilsMirt::ShowPopupTemplate(BuildPopupLevelUp);
@@ -71,7 +93,7 @@ TEST_F(PopupLevelUpTest, ItsStripAndMedalAreLaidAsPicturesThatLookTheSame) {
 
     for (StillPicture* still : stills) still->SetEnabled(false);
     const Bitmap drawn = CaptureScreen().value();
-    EXPECT_EQ(MostDifference(kept, drawn), 0) << seconds;
+    EXPECT_LE(MostDifference(kept, drawn), 2) << seconds;
     for (StillPicture* still : stills) still->SetEnabled(true);
   }
 }
