@@ -15,8 +15,6 @@
 namespace mirt {
 namespace {
 
-using PopupLevelUpTest = StageTest;
-
 int Difference(const Pixel& a, const Pixel& b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
@@ -29,15 +27,28 @@ int MostDifference(const Bitmap& a, const Bitmap& b) {
   return most;
 }
 
+struct Screens {
+  Bitmap before;
+  Bitmap after;
+};
+
+class PopupLevelUpTest : public StageTest {
+ protected:
+  // The menu's backdrop, and then the same with the popup that long after it came.
+  Screens BeforeAndAfterThePopup(float seconds) {
+    kit::Backdrop(UtilsMirt::ParentOrCanvas(), "menu/Backdrop"_sprite);
+    Step();
+    Bitmap before = CaptureScreen().value();
+    UtilsMirt::ShowPopupTemplate(BuildPopupLevelUp);
+    RunFor(seconds);
+    return {std::move(before), CaptureScreen().value()};
+  }
+};
+
 // The dark strip was wider than the screen, so that its sides cut it off, and its gold edges ran
 // from one side to the other as two thin lines.
 TEST_F(PopupLevelUpTest, TheCelebrationFadesOutBeforeTheSidesOfTheScreen) {
-  kit::Backdrop(UtilsMirt::ParentOrCanvas(), "menu/Backdrop"_sprite);
-  Step();
-  const Bitmap before = CaptureScreen().value();
-  UtilsMirt::ShowPopupTemplate(BuildPopupLevelUp);
-  RunFor(1.5f);
-  const Bitmap after = CaptureScreen().value();
+  const auto [before, after] = BeforeAndAfterThePopup(1.5f);
 
   constexpr int kColumns = 3;
   constexpr int kTolerance = 6;
@@ -58,12 +69,7 @@ TEST_F(PopupLevelUpTest, TheCelebrationFadesOutBeforeTheSidesOfTheScreen) {
 // covers is blended again every frame. It covered more than half the screen, with a strip as tall
 // as the medal and the words together and a turning glow behind the medal.
 TEST_F(PopupLevelUpTest, AtRestItCoversLittleOfTheScreenUnderIt) {
-  kit::Backdrop(UtilsMirt::ParentOrCanvas(), "menu/Backdrop"_sprite);
-  Step();
-  const Bitmap before = CaptureScreen().value();
-  UtilsMirt::ShowPopupTemplate(BuildPopupLevelUp);
-  RunFor(2.5f);
-  const Bitmap after = CaptureScreen().value();
+  const auto [before, after] = BeforeAndAfterThePopup(2.5f);
 
   constexpr int kTolerance = 2;
   std::ptrdiff_t covered = 0;
