@@ -22,8 +22,11 @@ constexpr std::size_t kHugePage = 2 << 20;
 // Address space only, until it is used.
 constexpr std::size_t kLargeRegion = std::size_t{4} << 30;
 
+// Each of these sanitizers keeps the heap itself, and one that finds another allocator in its place
+// crashes before main.
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
+    __has_feature(memory_sanitizer) || __has_feature(hwaddress_sanitizer)
 #define MIRT_HEAP_OF_THE_SANITIZER
 #endif
 #endif
