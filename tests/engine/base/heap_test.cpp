@@ -1,12 +1,14 @@
 #include "engine/base/heap.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -19,6 +21,9 @@ constexpr std::size_t kMegabyte = 1 << 20;
 void* (*volatile allocate)(std::size_t) = std::malloc;
 void (*volatile release)(void*) = std::free;
 void* (*volatile resize)(void*, std::size_t) = std::realloc;
+void* (*volatile allocateZeroed)(std::size_t, std::size_t) = std::calloc;
+void* (*volatile resizeArray)(void*, std::size_t, std::size_t) = reallocarray;
+void* (*volatile alignedAllocate)(std::size_t, std::size_t) = memalign;
 
 // The heap's own allocator stands only where no sanitizer does.
 class LongHeapTest : public testing::Test {
@@ -72,7 +77,9 @@ TEST_F(LongHeapTest, LargeBlocksAreCountedAndKeepTheirBytesAsTheyChangeSize) {
   EXPECT_TRUE(std::all_of(clean, clean + 4 * kMegabyte, [](std::uint8_t b) { return b == 0; }));
   std::free(clean);
 
-  // Alignments beyond a page come from the C library.
+  // Alignments beyond a page come from the C library. The block held first puts the region's next
+  // place off a huge page, where its start lies.
+  void* held = allocate(kMegabyte);
   for (const std::size_t alignment : {std::size_t{64}, std::size_t{4096}, std::size_t{2} << 20}) {
     void* aligned = nullptr;
     ASSERT_EQ(posix_memalign(&aligned, alignment, 3 * kMegabyte), 0);
@@ -80,7 +87,61 @@ TEST_F(LongHeapTest, LargeBlocksAreCountedAndKeepTheirBytesAsTheyChangeSize) {
     std::memset(aligned, 3, 3 * kMegabyte);
     std::free(aligned);
   }
+  release(held);
   EXPECT_EQ(HeapInUse().largeBytes, empty.largeBytes);
+}
+
+// Where nothing can be given, the answer is the C library's: no block, and errno says why.
+TEST_F(LongHeapTest, WhatCannotBeGivenIsRefusedAsTheCLibraryRefusesIt) {
+  // Counts whose product overflows to a large block's size.
+  constexpr std::size_t kCount = (std::size_t{1} << 44) + 1;
+  const std::pair<const char*, void* (*)()> refused[] = {
+      {"calloc overflowing", [] { return allocateZeroed(kCount, kMegabyte); }},
+      {"reallocarray overflowing", [] { return resizeArray(nullptr, kCount, kMegabyte); }},
+      {"malloc beyond the region", [] { return allocate(SIZE_MAX - 4096); }},
+      {"memalign beyond the region", [] { return alignedAllocate(64, SIZE_MAX - 4096); }},
+  };
+  for (const auto& [name, call] : refused) {
+    errno = 0;
+    EXPECT_EQ(call(), nullptr) << name;
+    EXPECT_EQ(errno, ENOMEM) << name;
+  }
+
+  void* block = nullptr;
+  for (const std::size_t alignment : {std::size_t{0}, std::size_t{4}, std::size_t{24}}) {
+    EXPECT_EQ(posix_memalign(&block, alignment, 2 * kMegabyte), EINVAL) << alignment;
+  }
+  EXPECT_EQ(block, nullptr);
+
+  // A large block resized to nothing is freed.
+  const std::size_t before = HeapInUse().largeBytes;
+  EXPECT_EQ(resize(allocate(2 * kMegabyte), 0), nullptr);
+  EXPECT_EQ(HeapInUse().largeBytes, before);
+  EXPECT_EQ(malloc_usable_size(nullptr), 0u);
+  release(nullptr);
+}
+
+// The libraries, the driver's among them, find the heap's own functions in the program: a block
+// that one of them is given by one function and frees by another must have both from the heap.
+TEST_F(LongHeapTest, TheLibrariesFindTheHeapsOwnFunctions) {
+  const std::pair<const char*, void*> functions[] = {
+      {"malloc", reinterpret_cast<void*>(&malloc)},
+      {"free", reinterpret_cast<void*>(&free)},
+      {"calloc", reinterpret_cast<void*>(&calloc)},
+      {"realloc", reinterpret_cast<void*>(&realloc)},
+      {"reallocarray", reinterpret_cast<void*>(&reallocarray)},
+      {"malloc_usable_size", reinterpret_cast<void*>(&malloc_usable_size)},
+      {"memalign", reinterpret_cast<void*>(&memalign)},
+      {"aligned_alloc", reinterpret_cast<void*>(&aligned_alloc)},
+      {"posix_memalign", reinterpret_cast<void*>(&posix_memalign)},
+  };
+  void* const library = dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(library, nullptr);
+  for (const auto& [name, function] : functions) {
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, name), function) << name;
+    EXPECT_NE(dlsym(library, name), function) << name;
+  }
+  dlclose(library);
 }
 
 TEST_F(LongHeapTest, ThreadsTakeAndFreeLargeBlocksAtOnce) {
