@@ -69,10 +69,13 @@ class LargeRegion {
     return place ? start_.load(std::memory_order_relaxed) + *place : nullptr;
   }
 
+  // By address, for the block may be any pointer at all, which the language leaves unordered
+  // against the region's.
   bool Holds(const void* block) const {
-    const auto* bytes = static_cast<const std::byte*>(block);
     const std::byte* start = start_.load(std::memory_order_acquire);
-    return start && bytes >= start && bytes < start + kLargeRegion;
+    return start &&
+           reinterpret_cast<std::uintptr_t>(block) - reinterpret_cast<std::uintptr_t>(start) <
+               kLargeRegion;
   }
 
   // Frees a block that the region holds.
@@ -93,8 +96,8 @@ class LargeRegion {
 
  private:
   std::size_t PlaceOf(const void* block) const {
-    return static_cast<std::size_t>(static_cast<const std::byte*>(block) -
-                                    start_.load(std::memory_order_relaxed));
+    return reinterpret_cast<std::uintptr_t>(block) -
+           reinterpret_cast<std::uintptr_t>(start_.load(std::memory_order_relaxed));
   }
 
   std::mutex mutex_;
