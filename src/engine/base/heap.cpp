@@ -62,6 +62,8 @@ class LargeRegion {
     start_.store(start, std::memory_order_release);
   }
 
+  bool IsReserved() const { return start_.load(std::memory_order_acquire) != nullptr; }
+
   void* Take(std::size_t bytes) {
     if (!start_.load(std::memory_order_acquire)) return nullptr;
     const std::scoped_lock lock(mutex_);
@@ -110,8 +112,9 @@ constinit LargeRegion largeRegion;
 
 }  // namespace
 
-void KeepLargeBlocksApart() {
+bool KeepLargeBlocksApart() {
   if (kKeepsLargeBlocksApart) largeRegion.Reserve();
+  return largeRegion.IsReserved();
 }
 
 HeapUse HeapInUse() {

@@ -8,8 +8,8 @@ namespace mirt {
 // its own. From this call on, blocks of a megabyte and more, the textures among them, come from a
 // region of their own, where a texture's place is taken again by the next texture and not by small
 // blocks, and where the system offers huge pages. Only the first call does anything; under a
-// sanitizer, which keeps the heap itself, nothing.
-void KeepLargeBlocksApart();
+// sanitizer, which keeps the heap itself, nothing. Gives whether large blocks now lie apart.
+bool KeepLargeBlocksApart();
 
 struct HeapUse {
   std::size_t bytes = 0;       // Of the blocks held, large and small.

@@ -28,7 +28,9 @@ void* (*volatile alignedAllocate)(std::size_t, std::size_t) = memalign;
 // The heap's own allocator stands only where no sanitizer does.
 class LongHeapTest : public testing::Test {
  protected:
-  void SetUp() override { KeepLargeBlocksApart(); }
+  void SetUp() override {
+    if (!KeepLargeBlocksApart()) GTEST_SKIP() << "The heap is the sanitizer's.";
+  }
 };
 
 // In a heap shared with small blocks, the small ones that come after a texture is freed take its

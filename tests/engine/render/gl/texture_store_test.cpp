@@ -169,6 +169,7 @@ TEST_F(TextureStoreTest, APageIsLoadedWithTheLevelsThatItsSceneNeededOfItBefore)
 }
 
 TEST_F(LongTextureStoreTest, ThePagesLieAmongTheLargeBlocksApartFromTheSmallOnes) {
+  if (!KeepLargeBlocksApart()) GTEST_SKIP() << "The heap is the sanitizer's.";
   const std::size_t before = HeapInUse().largeBytes;
   Make().Add<SpriteView>("menu/Backdrop"_sprite);
   Picture();
