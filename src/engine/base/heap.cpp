@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <type_traits>
 
 #include <dlfcn.h>
 #include <malloc.h>
@@ -108,7 +109,10 @@ class LargeRegion {
   bool isReserved_ = false;
 };
 
+// Ready before the first call, which the loader makes before any constructor, and never destroyed:
+// blocks are freed after static destructors have run too.
 constinit LargeRegion largeRegion;
+static_assert(std::is_trivially_destructible_v<LargeRegion>);
 
 }  // namespace
 
