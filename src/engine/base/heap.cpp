@@ -32,12 +32,6 @@ constexpr std::size_t kLargeRegion = std::size_t{4} << 30;
 #endif
 #endif
 
-#ifdef MIRT_HEAP_OF_THE_SANITIZER
-constexpr bool kKeepsLargeBlocksApart = false;
-#else
-constexpr bool kKeepsLargeBlocksApart = true;
-#endif
-
 // Large blocks lie apart from small ones. In one heap, small blocks that come to lie in a freed
 // texture's place push the next texture of that size above them, so the heap grows by what nothing
 // holds, and by as much as where the small blocks happen to lie, which changes from run to run.
@@ -116,10 +110,9 @@ static_assert(std::is_trivially_destructible_v<LargeRegion>);
 
 }  // namespace
 
-bool KeepLargeBlocksApart() {
-  if (kKeepsLargeBlocksApart) largeRegion.Reserve();
-  return largeRegion.IsReserved();
-}
+#ifdef MIRT_HEAP_OF_THE_SANITIZER
+bool KeepLargeBlocksApart() { return false; }
+#endif
 
 HeapUse HeapInUse() {
   const struct mallinfo2 library = mallinfo2();
@@ -158,7 +151,35 @@ std::size_t UsableSizeInTheLibrary(void* block) {
   return usableSize(block);
 }
 
+// Address space only, until it is used.
+constexpr std::size_t kSmallReserve = 256 << 20;
+
+// The small blocks too are used again where they were freed, and lie in huge pages where the
+// system offers them: the textures under a megabyte among them, which the rasteriser reads every
+// frame, and the driver's own. Mapping each apart would take fresh memory, 4 KB at a time.
+void TuneSmallBlocks() {
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, 2 * kSmallReserve);
+  // The advice stays with the addresses when the block goes back to the heap.
+  if (void* block = __libc_memalign(kHugePage, kSmallReserve)) {
+    madvise(block, kSmallReserve, MADV_HUGEPAGE);
+    __libc_free(block);
+  }
+}
+
 }  // namespace
+
+bool KeepLargeBlocksApart() {
+  static const bool isApart = [] {
+    TuneSmallBlocks();
+    // Looked up now, on the thread that starts the renderer, rather than on the first call.
+    UsableSizeInTheLibrary(nullptr);
+    largeRegion.Reserve();
+    return largeRegion.IsReserved();
+  }();
+  return isApart;
+}
+
 }  // namespace mirt
 
 // The allocator of the whole process, the libraries' too: large blocks from their region, the rest
