@@ -1,6 +1,5 @@
-#include <malloc.h>
-
 #include "core/state/gb.h"
+#include "engine/base/heap.h"
 #include "engine/scene/scene.h"
 #include "support/play_test.h"
 
@@ -13,8 +12,7 @@ struct Footprint {
   std::size_t objects = SIZE_MAX;
 
   void Sample() {
-    const auto heap = mallinfo2();
-    bytes = std::min(bytes, heap.uordblks + heap.hblkhd);
+    bytes = std::min(bytes, HeapInUse().bytes);
     objects = std::min(objects, CountBelow(SceneRoot()) + CountBelow(LastingRoot()));
   }
 

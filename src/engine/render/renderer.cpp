@@ -105,7 +105,7 @@ struct Renderer::Parts {
 };
 
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {
-  TuneHeapForTextures();
+  KeepLargeBlocksApart();
   current = this;
   SceneUnloaded().Connect(*this, [this] { parts_->device.Textures().OnSceneUnloaded(); });
 }

@@ -1,8 +1,7 @@
 #include "engine/render/gl/texture_store.h"
 
-#include <malloc.h>
-
 #include "engine/assets/sprite_data.h"
+#include "engine/base/heap.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_view.h"
 #include "engine/render/still_picture.h"
@@ -32,8 +31,6 @@ class TextureStoreTest : public RendererTest {
 
 // The heap can be read only where no sanitizer stands in for it.
 using LongTextureStoreTest = RendererTest;
-
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
 // A screen's backdrop as one opaque still picture, over which a sprite of another page moves.
 StillPicture& AddBackdrop(SceneObject& overlay) {
@@ -171,6 +168,15 @@ TEST_F(TextureStoreTest, APageIsLoadedWithTheLevelsThatItsSceneNeededOfItBefore)
   EXPECT_EQ(bytesOnFirstFrameAfterAnotherPage("Menu"), BytesOf(page, false));
 }
 
+TEST_F(LongTextureStoreTest, ThePagesLieAmongTheLargeBlocksApartFromTheSmallOnes) {
+  if (!KeepLargeBlocksApart()) GTEST_SKIP() << "The heap is the sanitizer's.";
+  const std::size_t before = HeapInUse().largeBytes;
+  Make().Add<SpriteView>("menu/Backdrop"_sprite);
+  Picture();
+  ASSERT_GT(Stats().textureBytes, std::size_t{1} << 20);
+  EXPECT_GE(HeapInUse().largeBytes - before, Stats().textureBytes);
+}
+
 TEST_F(LongTextureStoreTest, AStillPictureLeavesNothingBehindItOnceGone) {
   SceneObject& overlay = AddOverlay();
   auto& still = AddBackdrop(overlay);
@@ -180,11 +186,11 @@ TEST_F(LongTextureStoreTest, AStillPictureLeavesNothingBehindItOnceGone) {
   ASSERT_TRUE(still.IsReady());
   // The driver lets go of a deleted texture once its threads are done with it, and once another
   // has been drawn in its place.
-  const std::size_t gone = HeapInUse() - BytesOf(still) / 2;
+  const std::size_t gone = HeapInUse().bytes - BytesOf(still) / 2;
   still.Object().Destroy();
   RunFor(0.1f);
-  for (int frame = 0; frame < 10 && HeapInUse() > gone; ++frame) Picture();
-  EXPECT_LE(HeapInUse(), gone);
+  for (int frame = 0; frame < 10 && HeapInUse().bytes > gone; ++frame) Picture();
+  EXPECT_LE(HeapInUse().bytes, gone);
 }
 
 }  // namespace
