@@ -1,7 +1,9 @@
 #include "engine/base/large_blocks.h"
 
 #include <map>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,20 +25,26 @@ struct Taken {
   }
   void Give(const std::string& name) { ASSERT_GT(blocks.Give(places.at(name)), 0u) << name; }
   std::size_t PlaceOf(const std::string& name) const { return places.at(name) / kMegabyte; }
+
+  void Run(std::string_view script) {
+    std::istringstream words{std::string(script)};
+    std::string word;
+    double megabytes = 0;
+    while (words >> word) {
+      if (word.starts_with('+') && words >> megabytes) {
+        Take(word.substr(1), megabytes);
+      } else {
+        Give(word.substr(1));
+      }
+    }
+  }
 };
 
 TEST(LargeBlocksTest, EachBlockTakesTheLowestPlaceThatItFits) {
   Taken run;
-  run.Take("a", 3);
-  run.Take("b", 1);
-  run.Take("c", 2);
-  run.Take("d", 4);
-  run.Give("a");
-  run.Give("c");
+  run.Run("+a 3  +b 1  +c 2  +d 4  -a  -c");
   // Too large for either place, then one for each.
-  run.Take("e", 5);
-  run.Take("f", 2);
-  run.Take("g", 2);
+  run.Run("+e 5  +f 2  +g 2");
   EXPECT_EQ(run.PlaceOf("e"), 10u);
   EXPECT_EQ(run.PlaceOf("f"), 0u);
   EXPECT_EQ(run.PlaceOf("g"), 4u);
@@ -45,18 +53,10 @@ TEST(LargeBlocksTest, EachBlockTakesTheLowestPlaceThatItFits) {
 
 TEST(LargeBlocksTest, FreePlacesJoinAndTheEndComesDownWithTheHighestBlock) {
   Taken run;
-  run.Take("a", 2);
-  run.Take("b", 2);
-  run.Take("c", 2);
-  run.Take("d", 2);
-  // b's place joins a's after it and c's before it.
-  run.Give("a");
-  run.Give("c");
-  run.Give("b");
-  run.Take("e", 6);
+  // b's place joins a's before it and c's after it.
+  run.Run("+a 2  +b 2  +c 2  +d 2  -a  -c  -b  +e 6");
   EXPECT_EQ(run.PlaceOf("e"), 0u);
-  run.Give("d");
-  run.Give("e");
+  run.Run("-d  -e");
   EXPECT_EQ(run.blocks.End(), 0u);
   EXPECT_EQ(run.blocks.MostEnd(), 8 * kMegabyte);
   EXPECT_EQ(run.blocks.BytesHeld(), 0u);
